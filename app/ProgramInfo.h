@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The program's version text, set by the build.
+std::string ProgramVersionText();

@@ -1,0 +1,6 @@
+function(kald_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(KALD_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
