@@ -303,6 +303,8 @@ TEST(BandPlanStep, EveryStepIsEightCharactersAndItsCodeInTensOfHertz)
         EXPECT_EQ(BandPlanStepIndex(text), index);
         EXPECT_EQ(BandPlanStepIndex(code), index);
         EXPECT_EQ(ConvBandPlanStep('E', code, "EDW"), text);
+        // The text names the same step in kHz.
+        EXPECT_DOUBLE_EQ(std::stod(text.substr(0, text.find('k'))) * 100, hz10);
     }
     EXPECT_EQ(previous, 10000);
 }
@@ -332,6 +334,25 @@ TEST(ToneTable, HoldsNoneSearchFiftyCtcssAndHundredFourDcs)
     EXPECT_EQ(table.Entry(2, 155), "DCS 754");
     EXPECT_EQ(table.Entry(2, 28), "CTCSS 159.8Hz");
     EXPECT_EQ(table.Entry(0, 28), "C1598");
+}
+
+TEST(ToneTable, TonesAndCodesAscendAndCodesAreOctal)
+{
+    const ValueTable& table = ToneTable();
+    int previous = 0;
+    for (int index = 2; index < 52; ++index) {
+        const int tenths = std::stoi(table.Entry(0, index).substr(1));
+        EXPECT_GT(tenths, previous) << index;
+        previous = tenths;
+    }
+    previous = 0;
+    for (int index = 52; index < 156; ++index) {
+        const AnsiString code = table.Entry(0, index).substr(1);
+        ASSERT_EQ(code.size(), 3u);
+        EXPECT_EQ(code.find_first_not_of("01234567"), AnsiString::npos) << code;
+        EXPECT_GT(std::stoi(code), previous) << code;
+        previous = std::stoi(code);
+    }
 }
 
 TEST(ToneTable, EveryToneIsReadBackFromEachOfItsForms)
