@@ -1,0 +1,81 @@
+#pragma once
+// The base of every visible control: a component that owns one Qt widget.
+//
+// A control is owned by its parent (a form, a tab sheet, a panel), which frees it; its widget
+// is a child of the parent's client widget and is placed by Left, Top, Width and Height in
+// client coordinates, as the class library places controls. Visible is the control's own flag,
+// independent of whether its parent shows. Event handlers that Qt calls run through
+// GuardEvent (Application.h), so an exception is shown and the program goes on.
+//
+// A new control kind is a subclass that creates its widget, hands it to TControl and connects
+// the widget's signals to its handlers (see StdCtrls.cpp).
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/qt/Component.h"
+#include "platform/qt/Graphics.h"
+
+class TWinControl;
+
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    QWidget* Widget() const { return widget_; }
+    TWinControl* Parent() const { return parent_; }
+
+    virtual int Left() const;
+    virtual int Top() const;
+    virtual int Width() const;
+    virtual int Height() const;
+    virtual void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+    bool Visible() const { return visible_; }
+    virtual void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    void SetCursor(TCursor cursor);
+    void SetFocus();
+    bool Focused() const;
+
+    TNotifyEvent OnClick;
+
+protected:
+    // A child control: owned by parent, its widget placed in the parent's client widget.
+    TControl(TWinControl* parent, QWidget* widget);
+    // A window of its own (a form): owned by owner, the widget is top-level.
+    TControl(TComponent* owner, QWidget* widget, bool topLevel);
+
+    // Runs OnClick guarded; the subclasses call it from their widget's signal.
+    void Click();
+
+    bool visible_;
+
+private:
+    QPointer<QWidget> widget_;
+    TWinControl* parent_ = nullptr;
+    TColor color_ = clDefault;
+    TFont font_;
+};
+
+// A control that holds other controls.
+class TWinControl : public TControl {
+public:
+    // The widget in which the children are placed.
+    virtual QWidget* ClientWidget() const { return Widget(); }
+
+protected:
+    using TControl::TControl;
+};

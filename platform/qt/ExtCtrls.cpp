@@ -1,0 +1,60 @@
+#include "platform/qt/ExtCtrls.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "platform/qt/Jpeg.h"
+#include "platform/qt/QtText.h"
+
+class TImage::ClickableLabel : public QLabel {
+public:
+    explicit ClickableLabel(TImage& image) : image_(image) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            image_.Click();
+    }
+
+private:
+    TImage& image_;
+};
+
+TImage::TImage(TWinControl* parent)
+    : TControl(parent, new ClickableLabel(*this)), label_(static_cast<QLabel*>(Widget()))
+{
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+bool TImage::LoadJpeg(const std::string& bytes, std::string* error)
+{
+    QImage image;
+    std::string message;
+    if (!DecodeJpeg(bytes, image, message)) {
+        if (error) *error = message;
+        return false;
+    }
+    label_->setPixmap(QPixmap::fromImage(image));
+    hasPicture_ = true;
+    return true;
+}
+
+bool TImage::LoadJpegFile(const std::string& path, std::string* error)
+{
+    QFile file(ToQString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = "cannot open " + path;
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    return LoadJpeg(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), error);
+}
+
+void TImage::SetStretch(bool stretch) { label_->setScaledContents(stretch); }
+
+int TImage::PictureWidth() const { return label_->pixmap().width(); }
+int TImage::PictureHeight() const { return label_->pixmap().height(); }

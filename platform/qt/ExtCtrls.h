@@ -1,0 +1,28 @@
+#pragma once
+// A picture on a form (the class library's TImage with a JPEG picture).
+
+#include <string>
+
+#include "platform/qt/Control.h"
+
+class QLabel;
+
+class TImage : public TControl {
+public:
+    explicit TImage(TWinControl* parent);
+
+    // Decodes JPEG bytes with libjpeg; false (picture unchanged) when they do not decode.
+    bool LoadJpeg(const std::string& bytes, std::string* error = nullptr);
+    // A Qt resource (":/...") or a file holding a JPEG picture.
+    bool LoadJpegFile(const std::string& path, std::string* error = nullptr);
+    // Scales the picture to the control's size.
+    void SetStretch(bool stretch);
+    bool HasPicture() const { return hasPicture_; }
+    int PictureWidth() const;
+    int PictureHeight() const;
+
+private:
+    class ClickableLabel;
+    QLabel* label_;
+    bool hasPicture_ = false;
+};

@@ -1,0 +1,225 @@
+#include "platform/qt/Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/Menus.h"
+#include "platform/qt/QtText.h"
+
+// The window of a form: routes the window manager's close request through TForm::Close, so
+// OnClose decides, and keeps the menu bar above the client area.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form) : form_(form)
+    {
+        layout_ = new QVBoxLayout(this);
+        layout_->setContentsMargins(0, 0, 0, 0);
+        layout_->setSpacing(0);
+    }
+
+    QVBoxLayout* Layout() const { return layout_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        GuardEvent([this] { form_.Close(); });
+    }
+
+private:
+    TForm& form_;
+    QVBoxLayout* layout_;
+};
+
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner, new FormWindow(*this), true),
+      window_(static_cast<FormWindow*>(Widget())),
+      client_(new QWidget(window_))
+{
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    window_->Layout()->addWidget(client_, 1);
+    window_->resize(320, 240);
+    ApplyWindowFlags();
+}
+
+TForm::~TForm() { DestroyComponents(); }
+
+AnsiString TForm::Caption() const { return FromQString(window_->windowTitle()); }
+
+void TForm::SetCaption(std::string_view caption) { window_->setWindowTitle(ToQString(caption)); }
+
+int TForm::Left() const { return window_->frameGeometry().x(); }
+int TForm::Top() const { return window_->frameGeometry().y(); }
+int TForm::Width() const { return window_->frameGeometry().width(); }
+int TForm::Height() const { return window_->frameGeometry().height(); }
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    const QRect frame = window_->frameGeometry();
+    const QRect inner = window_->geometry();
+    const int frameWidth = frame.width() - inner.width();
+    const int frameHeight = frame.height() - inner.height();
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->move(left, top);
+    window_->resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
+    FixSizeIfBordered();
+}
+
+int TForm::ClientWidth() const { return client_->width(); }
+
+int TForm::ClientHeight() const
+{
+    // The layout settles the client area only when the window is laid out; ask it directly.
+    int height = window_->height();
+    if (menu_ && menu_->Bar()) height -= menu_->Bar()->sizeHint().height();
+    return height;
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    int menuHeight = (menu_ && menu_->Bar()) ? menu_->Bar()->sizeHint().height() : 0;
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window_->resize(width, height + menuHeight);
+    FixSizeIfBordered();
+}
+
+void TForm::SetVisible(bool visible)
+{
+    if (visible == visible_) return;
+    visible_ = visible;
+    if (visible) {
+        Fire(OnShow);
+        if (!visible_) return;  // the show handler hid the form again
+        if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                window_->move(area.x() + (area.width() - Width()) / 2,
+                              area.y() + (area.height() - Height()) / 2);
+            }
+        }
+        shownOnce_ = true;
+        window_->show();
+    } else {
+        window_->hide();
+        Fire(OnHide);
+    }
+}
+
+void TForm::Show()
+{
+    SetVisible(true);
+    BringToFront();
+}
+
+void TForm::BringToFront()
+{
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::Close()
+{
+    TCloseAction action = TCloseAction::caHide;
+    if (OnClose) {
+        TCloseEvent handler = OnClose;
+        handler(this, action);
+    }
+    if (action == TCloseAction::caNone) return;
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    if (action == TCloseAction::caHide)
+        Hide();
+    else
+        SetWindowState(TWindowState::wsMinimized);
+}
+
+TWindowState TForm::WindowState() const
+{
+    const Qt::WindowStates state = window_->windowState();
+    if (state & Qt::WindowMinimized) return TWindowState::wsMinimized;
+    if (state & Qt::WindowMaximized) return TWindowState::wsMaximized;
+    return TWindowState::wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    Qt::WindowStates flags = window_->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == TWindowState::wsMinimized) flags |= Qt::WindowMinimized;
+    if (state == TWindowState::wsMaximized) flags |= Qt::WindowMaximized;
+    window_->setWindowState(flags);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    borderStyle_ = style;
+    ApplyWindowFlags();
+    FixSizeIfBordered();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons)
+{
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    formStyle_ = style;
+    ApplyWindowFlags();
+}
+
+QWidget* TForm::ClientWidget() const { return client_; }
+
+void TForm::AfterConstruction() { Fire(OnCreate); }
+
+void TForm::BeforeDestruction()
+{
+    if (OnDestroy) {
+        TNotifyEvent handler = OnDestroy;
+        handler(this);
+    }
+}
+
+void TForm::AttachMenu(TMainMenu* menu)
+{
+    menu_ = menu;
+    window_->Layout()->setMenuBar(menu->Bar());
+}
+
+void TForm::ApplyWindowFlags()
+{
+    Qt::WindowFlags flags =
+        borderStyle_ == TFormBorderStyle::bsDialog ? Qt::Dialog : Qt::Window;
+    if (borderStyle_ == TFormBorderStyle::bsNone) flags |= Qt::FramelessWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_.SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_.Minimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_.Maximize && borderStyle_ == TFormBorderStyle::bsSizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (formStyle_ == TFormStyle::fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    const bool wasShown = window_->isVisible();
+    window_->setWindowFlags(flags);
+    if (wasShown) window_->show();
+}
+
+void TForm::FixSizeIfBordered()
+{
+    if (borderStyle_ == TFormBorderStyle::bsSingle || borderStyle_ == TFormBorderStyle::bsDialog)
+        window_->setFixedSize(window_->size());
+}
+
+void TForm::Fire(const TNotifyEvent& event)
+{
+    if (!event) return;
+    TNotifyEvent handler = event;
+    handler(this);
+}

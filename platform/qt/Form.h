@@ -1,0 +1,111 @@
+#pragma once
+// The class library's form: a top-level window that lives from its creation to the end of the
+// program and is shown and hidden as needed.
+//
+// Life: the constructor builds the controls; AfterConstruction (run by CreateForm or NewForm)
+// fires OnCreate, after the derived constructor's body. TComponent::Free fires OnDestroy
+// before any destructor runs.
+// Closing: Close(), the window's close box and Alt+F4 all ask OnClose, whose action starts as
+// caHide; caNone refuses, caHide hides, caMinimize minimises. When the application's main form
+// closes, the application's message loop ends.
+// Placement: Left, Top, Width and Height are those of the whole window in screen pixels,
+// frame included; ClientWidth and ClientHeight are the area below the menu.
+
+#include <functional>
+#include <string_view>
+
+#include "platform/core/AnsiString.h"
+#include "platform/qt/Control.h"
+
+class QWidget;
+class TMainMenu;
+class FormWindow;
+
+enum class TCloseAction { caNone, caHide, caMinimize };
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+enum class TPosition { poDesigned, poScreenCenter };
+enum class TFormStyle { fsNormal, fsStayOnTop };
+
+struct TBorderIcons {
+    bool SystemMenu = true;
+    bool Minimize = true;
+    bool Maximize = true;
+    static TBorderIcons None() { return {false, false, false}; }
+};
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    AnsiString Caption() const;
+    void SetCaption(std::string_view caption);
+
+    int Left() const override;
+    int Top() const override;
+    int Width() const override;
+    int Height() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int width, int height);
+
+    void SetVisible(bool visible) override;
+    void Show();
+    void Hide() { SetVisible(false); }
+    void Close();
+    void BringToFront();
+
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    void SetBorderIcons(TBorderIcons icons);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    void SetPosition(TPosition position) { position_ = position; }
+
+    QWidget* ClientWidget() const override;
+    TMainMenu* Menu() const { return menu_; }
+
+    // Fires OnCreate; called once, right after the constructor.
+    void AfterConstruction();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TNotifyEvent OnDestroy;
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    friend class TMainMenu;
+    friend class FormWindow;
+    void AttachMenu(TMainMenu* menu);
+    void ApplyWindowFlags();
+    void FixSizeIfBordered();
+    void Fire(const TNotifyEvent& event);
+
+    FormWindow* window_;
+    QWidget* client_;
+    TMainMenu* menu_ = nullptr;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_;
+    TFormStyle formStyle_ = TFormStyle::fsNormal;
+    TPosition position_ = TPosition::poDesigned;
+    bool shownOnce_ = false;
+};
+
+// Creates a form and fires its OnCreate, as the application's CreateForm does.
+template <class T>
+T* NewForm(TComponent* owner)
+{
+    T* form = new T(owner);
+    form->AfterConstruction();
+    return form;
+}

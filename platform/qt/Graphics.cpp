@@ -1,0 +1,45 @@
+#include "platform/qt/Graphics.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+
+#include "platform/qt/QtText.h"
+
+namespace {
+
+QColor ToQColor(TColor color)
+{
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+}  // namespace
+
+void ApplyBackground(QWidget& widget, TColor color)
+{
+    if (color == clDefault) return;
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void ApplyFont(QWidget& widget, const TFont& font)
+{
+    QFont qfont = widget.font();
+    if (!font.Name.empty()) qfont.setFamily(ToQString(font.Name));
+    if (font.Height > 0) qfont.setPixelSize(font.Height);
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    qfont.setUnderline(font.Underline);
+    widget.setFont(qfont);
+    if (font.Color != clDefault) {
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+        palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
+        palette.setColor(QPalette::Text, ToQColor(font.Color));
+        widget.setPalette(palette);
+    }
+}

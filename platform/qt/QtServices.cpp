@@ -1,0 +1,148 @@
+#include "platform/qt/QtServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QUrl>
+
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/FileChooser.h"
+#include "platform/qt/QtText.h"
+#include "platform/qt/QtTimerBackend.h"
+#include "platform/qt/Shell.h"
+
+namespace {
+
+class QtMessageBoxes : public MessageBoxService {
+public:
+    int Show(const MessageBoxRequest& request) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(ToQString(request.Caption));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(ToQString(request.Text));
+        switch (request.Flags & MB_ICONMASK) {
+        case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+        case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+        default: break;
+        }
+        struct Button {
+            QMessageBox::StandardButton standard;
+            int id;
+        };
+        std::vector<Button> buttons;
+        switch (request.Flags & MB_TYPEMASK) {
+        case MB_OKCANCEL: buttons = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+        case MB_ABORTRETRYIGNORE:
+            buttons = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY},
+                       {QMessageBox::Ignore, IDIGNORE}};
+            break;
+        case MB_YESNOCANCEL:
+            buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+            break;
+        case MB_YESNO: buttons = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+        case MB_RETRYCANCEL: buttons = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+        default: buttons = {{QMessageBox::Ok, IDOK}}; break;
+        }
+        QMessageBox::StandardButtons set;
+        for (const Button& b : buttons) set |= b.standard;
+        box.setStandardButtons(set);
+        const int defaultId = DefaultButtonOf(request.Flags);
+        for (const Button& b : buttons)
+            if (b.id == defaultId) box.setDefaultButton(b.standard);
+        box.exec();
+        const auto pressed = static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton()));
+        for (const Button& b : buttons)
+            if (b.standard == pressed) return b.id;
+        // Closed without a button: the box's way out.
+        return buttons.size() == 1 ? buttons.front().id : buttons.back().id;
+    }
+};
+
+// "Text files (*.txt)|*.txt|All files|*.*" becomes "Text files (*.txt);;All files (*)".
+QString ToQtFilter(const AnsiString& filter)
+{
+    const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns)
+            if (pattern == QLatin1String("*.*")) pattern = QStringLiteral("*");
+        result << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return result.join(QStringLiteral(";;"));
+}
+
+class QtFileChooser : public FileChooserService {
+public:
+    bool Choose(const FileChooserRequest& request, AnsiString& chosen) override
+    {
+        QWidget* owner = QApplication::activeWindow();
+        const QString title = ToQString(request.Title);
+        QString start = ToQString(request.InitialDir);
+        if (!request.FileName.empty()) {
+            const QString name = ToQString(request.FileName);
+            start = start.isEmpty() ? name : start + QLatin1Char('/') + name;
+        }
+        QString path;
+        switch (request.Kind) {
+        case FileChooserKind::OpenFile:
+            path = QFileDialog::getOpenFileName(owner, title, start, ToQtFilter(request.Filter));
+            break;
+        case FileChooserKind::SaveFile:
+            path = QFileDialog::getSaveFileName(owner, title, start, ToQtFilter(request.Filter));
+            break;
+        case FileChooserKind::Folder:
+            path = QFileDialog::getExistingDirectory(owner, title, start);
+            break;
+        }
+        if (path.isEmpty()) return false;
+        chosen = FromQString(path);
+        return true;
+    }
+};
+
+class QtShell : public ShellService {
+public:
+    bool Open(const AnsiString& target) override
+    {
+        const QString text = ToQString(target);
+        QUrl url;
+        if (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("https://")))
+            url = QUrl(text, QUrl::StrictMode);
+        else
+            url = QUrl::fromLocalFile(text);
+        if (!url.isValid()) return false;
+        return QDesktopServices::openUrl(url);
+    }
+};
+
+}  // namespace
+
+struct QtPlatformServices::Impl {
+    QtMessageBoxes messageBoxes;
+    QtFileChooser fileChooser;
+    QtShell shell;
+    QtTimerBackend timers;
+};
+
+QtPlatformServices::QtPlatformServices() : impl_(std::make_unique<Impl>())
+{
+    SetMessageBoxService(&impl_->messageBoxes);
+    SetFileChooserService(&impl_->fileChooser);
+    SetShellService(&impl_->shell);
+    SetTimerBackend(&impl_->timers);
+}
+
+QtPlatformServices::~QtPlatformServices()
+{
+    SetTimerBackend(nullptr);
+    SetShellService(nullptr);
+    SetFileChooserService(nullptr);
+    SetMessageBoxService(nullptr);
+}

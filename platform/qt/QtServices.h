@@ -1,0 +1,17 @@
+#pragma once
+// The program's platform services over Qt: message boxes, file choosers, the desktop's opener
+// and the timer backend. Installed for the life of this object; tests install fakes instead.
+
+#include <memory>
+
+class QtPlatformServices {
+public:
+    QtPlatformServices();
+    ~QtPlatformServices();
+    QtPlatformServices(const QtPlatformServices&) = delete;
+    QtPlatformServices& operator=(const QtPlatformServices&) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,154 @@
+#include "platform/qt/StdCtrls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/QtText.h"
+
+TLabel::TLabel(TWinControl* parent) : TControl(parent, new QLabel()), label_(static_cast<QLabel*>(Widget()))
+{
+    label_->setTextFormat(Qt::PlainText);
+}
+
+AnsiString TLabel::Caption() const { return FromQString(label_->text()); }
+
+void TLabel::SetCaption(std::string_view caption)
+{
+    label_->setText(ToQString(caption));
+    if (autoSize_) label_->adjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    Qt::Alignment flags = Qt::AlignTop;
+    if (alignment == TAlignment::taCenter) flags |= Qt::AlignHCenter;
+    if (alignment == TAlignment::taRightJustify) flags |= Qt::AlignRight;
+    if (alignment == TAlignment::taLeftJustify) flags |= Qt::AlignLeft;
+    label_->setAlignment(flags);
+}
+
+void TLabel::SetWordWrap(bool wordWrap) { label_->setWordWrap(wordWrap); }
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    if (autoSize_) label_->adjustSize();
+}
+
+TButton::TButton(TWinControl* parent)
+    : TControl(parent, new QPushButton()), button_(static_cast<QPushButton*>(Widget()))
+{
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { TControl::Click(); });
+}
+
+AnsiString TButton::Caption() const { return FromQString(button_->text()); }
+void TButton::SetCaption(std::string_view caption) { button_->setText(ToQString(caption)); }
+void TButton::SetDefault(bool isDefault) { button_->setDefault(isDefault); }
+
+void TButton::Click()
+{
+    if (button_->isEnabled() && Visible()) TControl::Click();
+}
+
+namespace {
+
+class ComboItems : public TStrings {
+public:
+    explicit ComboItems(QComboBox& combo) : combo_(combo) {}
+
+    int Count() const override { return combo_.count(); }
+    AnsiString Strings(int index) const override
+    {
+        if (index < 0 || index >= Count()) return {};
+        return FromQString(combo_.itemText(index));
+    }
+    void SetString(int index, std::string_view text) override
+    {
+        if (index >= 0 && index < Count()) combo_.setItemText(index, ToQString(text));
+    }
+    int Add(std::string_view text) override
+    {
+        combo_.addItem(ToQString(text));
+        return Count() - 1;
+    }
+    void Insert(int index, std::string_view text) override
+    {
+        combo_.insertItem(index, ToQString(text));
+    }
+    void Delete(int index) override
+    {
+        if (index >= 0 && index < Count()) combo_.removeItem(index);
+    }
+    void Clear() override { combo_.clear(); }
+
+private:
+    QComboBox& combo_;
+};
+
+}  // namespace
+
+TComboBox::TComboBox(TWinControl* parent)
+    : TControl(parent, new QComboBox()), combo_(static_cast<QComboBox*>(Widget())),
+      items_(std::make_unique<ComboItems>(*combo_))
+{
+    SetStyle(TComboBoxStyle::csDropDown);
+    QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
+        if (!OnChange) return;
+        TNotifyEvent handler = OnChange;
+        GuardEvent([&] { handler(this); });
+    });
+}
+
+TComboBox::~TComboBox() = default;
+
+int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
+
+void TComboBox::SetItemIndex(int index)
+{
+    combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
+}
+
+AnsiString TComboBox::Text() const { return FromQString(combo_->currentText()); }
+
+void TComboBox::SetText(std::string_view text)
+{
+    if (combo_->isEditable()) {
+        combo_->setEditText(ToQString(text));
+        return;
+    }
+    // A drop-down list shows only its items: the text selects the item that equals it.
+    int index = -1;
+    for (int i = 0; i < combo_->count(); ++i)
+        if (FromQString(combo_->itemText(i)) == text) index = i;
+    combo_->setCurrentIndex(index);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle style)
+{
+    const bool editable = style == TComboBoxStyle::csDropDown;
+    if (editable == combo_->isEditable()) return;
+    combo_->setEditable(editable);
+    if (editable) {
+        combo_->setInsertPolicy(QComboBox::NoInsert);
+        QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this](const QString&) {
+            if (!OnChange) return;
+            TNotifyEvent handler = OnChange;
+            GuardEvent([&] { handler(this); });
+        });
+    }
+}
+
+void SelectComboItem(TComboBox* comboBox, std::string_view text)
+{
+    const TStrings& items = comboBox->Items();
+    for (int i = 0; i < items.Count(); ++i) {
+        if (items.Strings(i) == text) {
+            comboBox->SetItemIndex(i);
+            return;
+        }
+    }
+    comboBox->SetItemIndex(-1);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Labels, buttons and combo boxes. Every text is plain text (never rich text): names come from
+// files and from the scanner.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/core/AnsiString.h"
+#include "platform/qt/Control.h"
+#include "platform/qt/Strings.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TWinControl* parent);
+
+    AnsiString Caption() const;
+    void SetCaption(std::string_view caption);
+    void SetAlignment(TAlignment alignment);
+    void SetWordWrap(bool wordWrap);
+    // Fits the label to its text.
+    void SetAutoSize(bool autoSize);
+
+private:
+    QLabel* label_;
+    bool autoSize_ = false;
+};
+
+class TButton : public TControl {
+public:
+    explicit TButton(TWinControl* parent);
+
+    AnsiString Caption() const;
+    void SetCaption(std::string_view caption);
+    // Enter presses the default button of the window.
+    void SetDefault(bool isDefault);
+    // Presses the button as the user does (nothing when disabled or hidden).
+    void Click();
+
+private:
+    QPushButton* button_;
+};
+
+enum class TComboBoxStyle { csDropDown, csDropDownList };
+
+class TComboBox : public TControl {
+public:
+    explicit TComboBox(TWinControl* parent);
+    ~TComboBox() override;
+
+    TStrings& Items() { return *items_; }
+    const TStrings& Items() const { return *items_; }
+    // -1: no item selected.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    AnsiString Text() const;
+    void SetText(std::string_view text);
+    void SetStyle(TComboBoxStyle style);
+
+    // The user picked an item or edited the text (not when the program sets them).
+    TNotifyEvent OnChange;
+
+private:
+    QComboBox* combo_;
+    std::unique_ptr<TStrings> items_;
+};
+
+// Selects the item that equals the text byte for byte; none (-1) when no item does.
+void SelectComboItem(TComboBox* comboBox, std::string_view text);
