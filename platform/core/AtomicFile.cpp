@@ -62,13 +62,18 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     return true;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error)
+bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error,
+                     AtomicWriteStep* failedStep)
 {
+    const auto fail = [failedStep](AtomicWriteStep step) {
+        if (failedStep) *failedStep = step;
+        return false;
+    };
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         error = ErrnoText("Cannot create a file in", FolderOf(path), errno);
-        return false;
+        return fail(AtomicWriteStep::Create);
     }
     // Keep the old file's permissions; a new file gets the usual 0666 less the umask.
     struct stat old {};
@@ -86,17 +91,17 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
         error = ErrnoText("Cannot write", path, errno);
         ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return fail(AtomicWriteStep::Write);
     }
     if (::close(fd) != 0) {
         error = ErrnoText("Cannot write", path, errno);
         ::unlink(temp.c_str());
-        return false;
+        return fail(AtomicWriteStep::Write);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         error = ErrnoText("Cannot replace", path, errno);
         ::unlink(temp.c_str());
-        return false;
+        return fail(AtomicWriteStep::Replace);
     }
     return true;
 }
