@@ -63,6 +63,8 @@ public:
     TKALD_cgroup() { Clear(); }
     TKALD_cgroup(const TKALD_cgroup&) = delete;
     TKALD_cgroup& operator=(const TKALD_cgroup&) = delete;
+    TKALD_cgroup(TKALD_cgroup&&) = default;
+    TKALD_cgroup& operator=(TKALD_cgroup&&) = default;
 
     void CreateList() { Channels.clear(); }
     void FreeList() { Channels.clear(); }
@@ -87,6 +89,8 @@ public:
     TKALD_tgroup() { Clear(); }
     TKALD_tgroup(const TKALD_tgroup&) = delete;
     TKALD_tgroup& operator=(const TKALD_tgroup&) = delete;
+    TKALD_tgroup(TKALD_tgroup&&) = default;
+    TKALD_tgroup& operator=(TKALD_tgroup&&) = default;
 
     void CreateList() { Tgids.clear(); }
     void FreeList() { Tgids.clear(); }
@@ -116,6 +120,8 @@ public:
     TKALD_system() { Clear(); }
     TKALD_system(const TKALD_system&) = delete;
     TKALD_system& operator=(const TKALD_system&) = delete;
+    TKALD_system(TKALD_system&&) = default;
+    TKALD_system& operator=(TKALD_system&&) = default;
 
     void CreateLists();
     void FreeLists();
