@@ -431,22 +431,20 @@ bool TOaP_Transmitter::StartVoxTone()
     return CurrentSoundService().PlayFile(VoxKickPath, true, true, error);
 }
 
-void TOaP_Transmitter::PlayTestTone()
+bool TOaP_Transmitter::PlayTestTone(std::string& error)
 {
-    std::string error;
-    if (!CurrentSoundService().PlayFile(TestTonePath, true, false, error))
-        addLog_("OaP sound error: " + error);
+    return CurrentSoundService().PlayFile(TestTonePath, true, false, error);
 }
 
 void TOaP_Transmitter::StopSound() { CurrentSoundService().StopSound(); }
 
-bool TOaP_Transmitter::ToggleTestTone()
+bool TOaP_Transmitter::ToggleTestTone(std::string& error)
 {
     TestToneOn = !TestToneOn;
-    if (TestToneOn)
-        PlayTestTone();
-    else
+    if (!TestToneOn)
         StopSound();
+    else if (!PlayTestTone(error))
+        TestToneOn = false;  // says so rather than showing "Stop" over silence
     return TestToneOn;
 }
 

@@ -107,8 +107,9 @@ public:
     bool ApplySettings(const OaPDialogSelection& selection, bool saveChecked);
     OnAirSettings TakenSettings() const;
     void SetVolume(int volume);
-    // "Start Test Tone" / "Stop Test Tone": true when the tone now plays.
-    bool ToggleTestTone();
+    // "Start Test Tone" / "Stop Test Tone": true when the tone now plays. A tone that cannot
+    // start leaves it off, with error set (a machine without an audio output, say).
+    bool ToggleTestTone(std::string& error);
 
     static int CsyDelay(int k) { return k * 1300 / 1000 + 100; }
     static int AccDelay(int k) { return k * 1300 / 1000 + 100; }
@@ -123,7 +124,7 @@ public:
 
     void Transmit(AnsiString command, int okCode, bool continuing);
     bool StartVoxTone();
-    void PlayTestTone();
+    bool PlayTestTone(std::string& error);
     void StopSound();
 
     const std::string& ProgramFolder() const { return programFolder_; }

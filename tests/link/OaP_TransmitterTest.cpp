@@ -534,13 +534,24 @@ TEST_F(TransmitterTest, TestFilesHoldSixteenZeroBitsAtHalfAndFullVolume)
 TEST_F(TransmitterTest, TestToneLoopsUntilToggledOff)
 {
     tx_->MakeTestFiles();
-    EXPECT_TRUE(tx_->ToggleTestTone());
+    std::string error;
+    EXPECT_TRUE(tx_->ToggleTestTone(error));
     ASSERT_EQ(sound_.requests.size(), 1u);
     EXPECT_EQ(sound_.requests[0].path, tx_->TestTonePath);
     EXPECT_TRUE(sound_.requests[0].loop);
     EXPECT_FALSE(sound_.requests[0].noStop);
-    EXPECT_FALSE(tx_->ToggleTestTone());
+    EXPECT_FALSE(tx_->ToggleTestTone(error));
     EXPECT_FALSE(sound_.Playing());
+}
+
+TEST_F(TransmitterTest, ATestToneThatCannotPlayStaysOffAndSaysWhy)
+{
+    tx_->MakeTestFiles();
+    sound_.failWith = "No audio output device is available.";
+    std::string error;
+    EXPECT_FALSE(tx_->ToggleTestTone(error));
+    EXPECT_FALSE(tx_->TestToneOn);
+    EXPECT_EQ(error, "No audio output device is available.");
 }
 
 TEST_F(TransmitterTest, NoSoundOutputIsLoggedAndTheWriteGoesOn)
