@@ -10,6 +10,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FileChooser.h"
+#include "platform/qt/QtSound.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTimerBackend.h"
 #include "platform/qt/Shell.h"
@@ -129,6 +130,7 @@ struct QtPlatformServices::Impl {
     QtFileChooser fileChooser;
     QtShell shell;
     QtTimerBackend timers;
+    QtSoundPlayer sound;  // installs itself as the sound service
 };
 
 QtPlatformServices::QtPlatformServices() : impl_(std::make_unique<Impl>())

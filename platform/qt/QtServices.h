@@ -1,6 +1,7 @@
 #pragma once
-// The program's platform services over Qt: message boxes, file choosers, the desktop's opener
-// and the timer backend. Installed for the life of this object; tests install fakes instead.
+// The program's platform services over Qt: message boxes, file choosers, the desktop's opener,
+// the timer backend and the sound output. Installed for the life of this object; tests install
+// fakes instead.
 
 #include <memory>
 
