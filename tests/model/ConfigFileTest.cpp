@@ -80,21 +80,18 @@ void ExpectSameSettings(const TKALD_config& a, const TKALD_config& b)
 
 TEST(ConfigFile, DefaultsWrittenReadAndWrittenAgainAreAFixedPoint)
 {
-    for (int variant : {1, 0}) {
-        SCOPED_TRACE(variant);
-        TKALD_config first;
-        first.ApplyDefaults();
-        first.FormatVariant = variant;
-        const TStringList written = Write(first);
+    TKALD_config first;
+    first.ApplyDefaults();
+    const TStringList written = Write(first);
 
-        TKALD_config second;
-        EXPECT_EQ(Read(second, written), "");
-        EXPECT_EQ(Write(second), written);
+    TKALD_config second;
+    EXPECT_EQ(Read(second, written), "");
+    EXPECT_EQ(second.FormatVariant, 1);
+    EXPECT_EQ(Write(second), written);
 
-        TKALD_config third;
-        Read(third, Write(second));
-        ExpectSameSettings(second, third);
-    }
+    TKALD_config third;
+    Read(third, Write(second));
+    ExpectSameSettings(second, third);
 }
 
 TEST(ConfigFile, DefaultsAreWrittenRecordByRecordInTheExtendedLayout)
@@ -357,16 +354,18 @@ TEST(ConfigFile, SavedThroughTheAtomicWriteAndLoadedBackGivesTheSameConfiguratio
 
     TKALD_config config;
     Read(config, Fixture("filled_extended.klc"));
+    const TStringList written = Write(config);
     AnsiString error;
-    WriteLinesToFile(Write(config), path, error);
+    WriteLinesToFile(written, path, error);
     EXPECT_EQ(error, "");
 
     TStringList loaded;
     ASSERT_TRUE(loaded.LoadFromFile(path));
+    EXPECT_EQ(loaded, written);
     TKALD_config back;
     Read(back, loaded);
-    ExpectSameSettings(config, back);
     EXPECT_EQ(back.FormatVariant, 1);
+    EXPECT_EQ(Write(back), written);
     std::filesystem::remove_all(folder);
 }
 

@@ -105,7 +105,9 @@ TEST(ConfigReport, TheTgidSectionFollowsTheModelStoredInTheConfiguration)
         const TStringList lines = Report(config, sections);
         const bool shown = lines.IndexOf("Locked Out TGID \tNone") >= 0;
         EXPECT_EQ(shown, std::string(model) != "RV615");
-        if (!shown) EXPECT_EQ(sections[19], 0);
+        if (!shown) {
+            EXPECT_EQ(sections[19], 0);
+        }
     }
 }
 
