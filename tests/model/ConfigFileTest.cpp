@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "model/LinesFile.h"
 #include "model/ModelTables.h"
