@@ -372,4 +372,29 @@ TEST(ConfigFile, SavedThroughTheAtomicWriteAndLoadedBackGivesTheSameConfiguratio
     std::filesystem::remove_all(folder);
 }
 
+TEST(ConfigFile, DamagedLinesAreReadWithoutHarm)
+{
+    TKALD_config config;
+    config.ApplyDefaults();
+    TStringList lines;
+    lines.Add("VER,\"1.0 unterminated");
+    lines.Add("ToneOut,3,\"half");
+    lines.Add(std::string("System,Fi\0re", 12));
+    lines.Add("CustomSearch,1," + std::string(100000, 'x'));
+    lines.Add("WeatherSearch,99999999999999999999,x");
+    lines.Add(",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,");
+    lines.Add("SystemQuickKeys");
+    EXPECT_EQ(Read(config, lines), "");
+    EXPECT_EQ(config.FirmwareVersion, "1.0 unterminated");
+    EXPECT_EQ(config.ToneOuts[SlotOfIndex(3)].Name, "half");
+    ASSERT_EQ(config.Systems.Count(), 1);
+    EXPECT_EQ(config.Systems[0], "Fi");
+    EXPECT_EQ(config.CustomSearches[0].Name.size(), 100000u);
+    EXPECT_EQ(config.SystemQuickKeys, AnsiString(100, '0'));
+    // What was read is written and read back as it is.
+    TKALD_config back;
+    Read(back, Write(config));
+    EXPECT_EQ(Write(back), Write(config));
+}
+
 }  // namespace
