@@ -133,9 +133,8 @@ void ParseSearchGroupStatus(TKALD_config& c, std::string_view body)
 
 AnsiString CheckedFips(char, std::string_view text)
 {
-    AnsiString error, result;
-    ValidateFips(text, error, result);
-    return result;
+    AnsiString error;
+    return ValidateFips(text, error);
 }
 
 void ParseSameGroup(TKALD_config& c, const BodyReader& r, int counter)

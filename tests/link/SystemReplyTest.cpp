@@ -83,8 +83,6 @@ TEST_P(SystemReplyParse, StoresTheFields)
     EXPECT_EQ(Dump(*parsed), Dump(*expected));
 }
 
-TKALD_channel& LastChannel(TKALD_system& s) { return *s.ChannelGroups.back()->Channels.back(); }
-
 INSTANTIATE_TEST_SUITE_P(
     Replies, SystemReplyParse,
     ::testing::Values(
