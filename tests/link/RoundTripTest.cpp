@@ -139,7 +139,7 @@ std::vector<std::string> Commands(const TKALD_system& system)
 }
 
 // A switch sent empty comes back as the scanner's own setting; the fixtures leave a few of them
-// empty, as the programming guide's example does.
+// empty, as the example of a conventional system does.
 void FillSwitchesSentEmpty(TKALD_system& s)
 {
     if (s.Attenuator.empty()) s.Attenuator = "OFF";

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "system_motorola_type1_base.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The example of the programming guide: one group with one channel.
-TEST(SystemCommands, GuideExampleGivesItsSixLines)
+// The example of a conventional system with one group and one channel.
+TEST(SystemCommands, ExampleWithOneChannelGivesItsSixLines)
 {
     auto system = fixtures::Conventional();
     system->ChannelGroups.pop_back();

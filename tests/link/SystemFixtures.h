@@ -77,7 +77,7 @@ inline void AddLcn(TKALD_system& s, const char* number, const char* frequency, c
     l.Status = status;
 }
 
-// The conventional system of the scanner's programming guide: Fire Dept with one group and one
+// A conventional system: Fire Dept with one group and one
 // channel, then a second group under a scanner caption.
 inline std::unique_ptr<TKALD_system> Conventional()
 {
