@@ -92,6 +92,19 @@ protected:
     }
     void TearDown() override
     {
+        // Every frame that went to the sound output decodes back into what its log line says.
+        std::vector<std::string> sent;
+        for (const auto& line : log_)
+            if (line.text.rfind("OaP-send[", 0) == 0)
+                sent.push_back(line.text.substr(0, line.text.find(" = ")));
+        ASSERT_EQ(sent.size(), sound_.frames.size());
+        for (size_t i = 0; i < sent.size(); ++i) {
+            const auto& heard = sound_.frames[i];
+            EXPECT_EQ(heard.error, "") << sent[i];
+            std::string command = heard.frame.command;
+            if (!command.empty()) command.pop_back();  // the carriage return
+            EXPECT_EQ(sent[i], "OaP-send[" + std::to_string(heard.frame.sequence) + "] " + command);
+        }
         tx_.reset();
         fs::remove_all(dir_);
     }
