@@ -1,5 +1,6 @@
 #include "tests/support/WindowQueue.h"
 
+#include <algorithm>
 #include <chrono>
 
 WindowQueue::WindowQueue() : state_(std::make_shared<State>()) {}
@@ -39,9 +40,12 @@ bool WindowQueue::RunUntil(const std::function<bool()>& done, int waitMs)
     for (;;) {
         RunPending();
         if (done()) return true;
+        // Short slices: what the test waits for may change on another thread without a post.
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return done();
         std::unique_lock lock(state_->mutex);
-        if (!state_->posted.wait_until(lock, deadline, [&] { return !state_->calls.empty(); }))
-            return done();
+        state_->posted.wait_until(lock, std::min(deadline, now + std::chrono::milliseconds(2)),
+                                  [&] { return !state_->calls.empty(); });
     }
 }
 
