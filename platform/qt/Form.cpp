@@ -109,6 +109,7 @@ void TForm::SetVisible(bool visible)
     } else {
         window_->hide();
         Fire(OnHide);
+        if (endModal_) endModal_();
     }
 }
 

@@ -71,6 +71,15 @@ public:
     QWidget* ClientWidget() const override;
     TMainMenu* Menu() const { return menu_; }
 
+    // Modal use (Modal.h): shows the form, waits until ModalResult is set or the form is hidden,
+    // hides it and returns the result (mrCancel when it was hidden without one).
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    // A result other than 0 ends a modal showing.
+    void SetModalResult(int result);
+    // Platform internal: what the modal runner does when the showing ends.
+    void SetModalEndHandler(std::function<void()> handler) { endModal_ = std::move(handler); }
+
     // Fires OnCreate; called once, right after the constructor.
     void AfterConstruction();
 
@@ -99,6 +108,8 @@ private:
     TFormStyle formStyle_ = TFormStyle::fsNormal;
     TPosition position_ = TPosition::poDesigned;
     bool shownOnce_ = false;
+    int modalResult_ = 0;
+    std::function<void()> endModal_;
 };
 
 // Creates a form and fires its OnCreate, as the application's CreateForm does.

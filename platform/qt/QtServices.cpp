@@ -10,6 +10,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FileChooser.h"
+#include "platform/qt/Modal.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTimerBackend.h"
@@ -131,6 +132,7 @@ struct QtPlatformServices::Impl {
     QtShell shell;
     QtTimerBackend timers;
     QtSoundPlayer sound;  // installs itself as the sound service
+    QtModalService modals;
 };
 
 QtPlatformServices::QtPlatformServices() : impl_(std::make_unique<Impl>())
@@ -139,10 +141,12 @@ QtPlatformServices::QtPlatformServices() : impl_(std::make_unique<Impl>())
     SetFileChooserService(&impl_->fileChooser);
     SetShellService(&impl_->shell);
     SetTimerBackend(&impl_->timers);
+    SetModalService(&impl_->modals);
 }
 
 QtPlatformServices::~QtPlatformServices()
 {
+    SetModalService(nullptr);
     SetTimerBackend(nullptr);
     SetShellService(nullptr);
     SetFileChooserService(nullptr);

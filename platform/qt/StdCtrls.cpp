@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/Keys.h"
 #include "platform/qt/QtText.h"
 
 TLabel::TLabel(TWinControl* parent) : TControl(parent, new QLabel()), label_(static_cast<QLabel*>(Widget()))
@@ -47,6 +48,18 @@ TButton::TButton(TWinControl* parent)
 AnsiString TButton::Caption() const { return FromQString(button_->text()); }
 void TButton::SetCaption(std::string_view caption) { button_->setText(ToQString(caption)); }
 void TButton::SetDefault(bool isDefault) { button_->setDefault(isDefault); }
+
+void TButton::SetCancel(bool isCancel)
+{
+    delete cancelKey_;
+    cancelKey_ = nullptr;
+    if (!isCancel) return;
+    cancelKey_ = InstallWindowKeyFilter(button_->window(), button_, [this](WORD key, TShiftState, bool& handled) {
+        if (key != VK_ESCAPE || !button_->isEnabled() || !Visible()) return;
+        handled = true;
+        Click();
+    });
+}
 
 void TButton::Click()
 {

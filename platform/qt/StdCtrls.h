@@ -39,11 +39,14 @@ public:
     void SetCaption(std::string_view caption);
     // Enter presses the default button of the window.
     void SetDefault(bool isDefault);
+    // Esc presses the cancel button of the window.
+    void SetCancel(bool isCancel);
     // Presses the button as the user does (nothing when disabled or hidden).
     void Click();
 
 private:
     QPushButton* button_;
+    class QObject* cancelKey_ = nullptr;
 };
 
 enum class TComboBoxStyle { csDropDown, csDropDownList };

@@ -1,0 +1,63 @@
+#include "platform/qt/Edit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/qt/Application.h"
+#include "platform/qt/QtText.h"
+
+class TEdit::Widget_ : public QLineEdit {
+public:
+    void Bind(TEdit* owner) { bound_ = owner; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (bound_ && bound_->DispatchKey(bound_, *event)) return;
+        QLineEdit::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (bound_) bound_->DispatchFocusIn(bound_, *event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        if (bound_) bound_->DispatchFocusOut(bound_, *event);
+    }
+
+private:
+    TEdit* bound_ = nullptr;
+};
+
+TEdit::TEdit(TWinControl* parent)
+    : TControl(parent, new Widget_()), edit_(static_cast<QLineEdit*>(Widget()))
+{
+    static_cast<Widget_*>(edit_)->Bind(this);
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString&) {
+        if (!OnChange) return;
+        TNotifyEvent handler = OnChange;
+        GuardEvent([&] { handler(this); });
+    });
+}
+
+TEdit::~TEdit() { static_cast<Widget_*>(edit_)->Bind(nullptr); }
+
+AnsiString TEdit::Text() const { return FromQString(edit_->text()); }
+
+void TEdit::SetText(std::string_view text)
+{
+    edit_->setText(ToQString(text));
+}
+
+void TEdit::SetMaxLength(int maxLength)
+{
+    maxLength_ = maxLength > 0 ? maxLength : 0;
+    edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+}
+
+void TEdit::SetBorderStyle(TBorderStyle style) { edit_->setFrame(style != TBorderStyle::bsNone); }
+
+void TEdit::SelectAll() { edit_->selectAll(); }
