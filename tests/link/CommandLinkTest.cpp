@@ -105,7 +105,8 @@ TEST_F(CommandLinkTest, ReadingResendsThreeTimesOnErrThenGivesTheErrorCode)
     ASSERT_TRUE(OpenReading());
     link.SendCommand("VER", 7);
     for (int i = 0; i < 4; ++i) Answer("VER,ERR\r");
-    EXPECT_EQ(rec.LogOf(" Tr "), (Lines{" Tr VER", " Tr VER", " Tr VER"}));
+    EXPECT_EQ(rec.log, (Lines{" Tx VER", " Rx VER,ERR", " Tr VER", " Rx VER,ERR", " Tr VER",
+                              " Rx VER,ERR", " Tr VER", " Rx VER,ERR"}));
     EXPECT_EQ(port.sent, (Lines{"VER", "VER", "VER", "VER"}));
     EXPECT_EQ(rec.scannerReplies, (std::vector<Reply>{{11, "VER,ERR"}}));
 }
@@ -216,7 +217,8 @@ TEST_F(OnlineLinkTest, PollsWhileACommandIsInFlightBecomeOneStsSentBeforeQueuedK
     link.QueueCommand("KEY,M,P");
     for (int i = 0; i < 5; ++i) link.QueueCommand("STS");
     link.QueueCommand("KEY,1,P");
-    EXPECT_EQ(rec.LogOf(" SQ ").size(), 6u);
+    EXPECT_EQ(rec.log, (Lines{" Tx KEY,M,P", " SQ STS", " SQ STS", " SQ STS", " SQ STS",
+                              " SQ STS", " SQ KEY,1,P"}));
     EXPECT_EQ(port.sent, Lines{"KEY,M,P"});
 
     Answer("KEY,OK\r");
@@ -227,6 +229,8 @@ TEST_F(OnlineLinkTest, PollsWhileACommandIsInFlightBecomeOneStsSentBeforeQueuedK
     EXPECT_EQ(port.sent, (Lines{"KEY,M,P", "STS", "KEY,1,P"}));
     EXPECT_EQ(rec.responses, (Lines{"KEY,OK", "STS,SCAN", "KEY,OK"}));
     EXPECT_FALSE(link.InFlight);
+    EXPECT_EQ(std::vector<std::string>(rec.log.begin() + 7, rec.log.end()),
+              (Lines{" Rx KEY,OK", " Tx STS", " Rx STS,SCAN", " Tx KEY,1,P", " Rx KEY,OK"}));
 }
 
 TEST_F(OnlineLinkTest, KeyErrIsResentAndThePanelNeverSeesIt)
