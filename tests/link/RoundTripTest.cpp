@@ -27,6 +27,14 @@ using link_test::Reply;
 
 constexpr int kChainLimit = 10000;  // no chain of the scanner is longer
 
+// One command out, its reply back.
+using Exchange = std::function<std::string(const std::string& command)>;
+
+Exchange Direct(ScannerMemory& scanner)
+{
+    return [&scanner](const std::string& command) { return scanner.Answer(command); };
+}
+
 std::string Field(const std::string& reply, int n)
 {
     const ReplyFields fields(reply);
@@ -35,7 +43,7 @@ std::string Field(const std::string& reply, int n)
 
 // Sends the lines as the write engine does: "," and the index the scanner handed out go in after
 // each command word. Markers ("//") are not sent.
-void Write(ScannerMemory& scanner, const TStringList& commands)
+void Write(const Exchange& scanner, const TStringList& commands)
 {
     std::string system, group, channel, tgid;
     for (const AnsiString& line : commands) {
@@ -51,7 +59,7 @@ void Write(ScannerMemory& scanner, const TStringList& commands)
             sent = with(channel);
         else if (word == "TIN")
             sent = with(tgid);
-        const std::string reply = scanner.Answer(sent);
+        const std::string reply = scanner(sent);
         const std::string body = reply.size() > 4 ? reply.substr(4) : "";
         ASSERT_NE(body, "ERR") << sent;
         ASSERT_NE(body, "NG") << sent;
@@ -67,12 +75,12 @@ void Write(ScannerMemory& scanner, const TStringList& commands)
 
 class SystemReader {
 public:
-    explicit SystemReader(ScannerMemory& scanner) : scanner_(scanner) {}
+    explicit SystemReader(const Exchange& scanner) : scanner_(scanner) {}
 
     std::vector<std::unique_ptr<TKALD_system>> ReadAll()
     {
         std::vector<std::unique_ptr<TKALD_system>> systems;
-        std::string index = scanner_.Answer("SIH").substr(4);
+        std::string index = scanner_("SIH").substr(4);
         for (int n = 0; index != "-1" && n < kChainLimit; ++n) {
             std::string next;
             systems.push_back(Read(index, next));
@@ -84,7 +92,7 @@ public:
 private:
     std::string Ask(TKALD_system& system, const std::string& query)
     {
-        const std::string reply = scanner_.Answer(query);
+        const std::string reply = scanner_(query);
         ParseSystemReply(system, Reply(reply));
         return reply;
     }
@@ -128,7 +136,7 @@ private:
         }
     }
 
-    ScannerMemory& scanner_;
+    const Exchange& scanner_;
 };
 
 std::vector<std::string> Commands(const TKALD_system& system)
@@ -191,8 +199,8 @@ TEST_P(SystemRoundTrip, ReadsBackWhatWasWritten)
     ScannerMemory scanner;
     TStringList commands;
     BuildSystemCommands(*fixture, commands);
-    Write(scanner, commands);
-    const auto read = SystemReader(scanner).ReadAll();
+    Write(Direct(scanner), commands);
+    const auto read = SystemReader(Direct(scanner)).ReadAll();
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(Commands(*read[0]), Lines(commands));
     const bool conventional = fixture->Type == "CNV" || fixture->Type == "RACE";
@@ -230,9 +238,9 @@ TEST(SystemRoundTrip, SeveralSystemsComeBackInOrder)
         TStringList commands;
         commands.Add("//" + fixture->Name);
         BuildSystemCommands(*fixture, commands);
-        Write(scanner, commands);
+        Write(Direct(scanner), commands);
     }
-    const auto read = SystemReader(scanner).ReadAll();
+    const auto read = SystemReader(Direct(scanner)).ReadAll();
     ASSERT_EQ(read.size(), fixtures.size());
     for (size_t i = 0; i < read.size(); ++i)
         EXPECT_EQ(Commands(*read[i]), Commands(*fixtures[i])) << i;
@@ -242,12 +250,12 @@ TEST(SystemRoundTrip, SeveralSystemsComeBackInOrder)
 
 // The reading's queries of the global settings, each reply parsed with the counters the reading
 // sets for it.
-std::unique_ptr<TKALD_config> ReadConfig(ScannerMemory& scanner)
+std::unique_ptr<TKALD_config> ReadConfig(const Exchange& scanner)
 {
     auto config = std::make_unique<TKALD_config>();
     ReadCounters counters;
     const auto ask = [&](const std::string& query) {
-        const std::string reply = scanner.Answer(query);
+        const std::string reply = scanner(query);
         AnsiString error;
         ParseConfigReply(*config, Reply(reply), error, counters);
         EXPECT_EQ(error, "") << query;
@@ -272,7 +280,7 @@ std::unique_ptr<TKALD_config> ReadConfig(ScannerMemory& scanner)
                               "AIR", "QSL"})
         ask(query);
     for (int n = 0; n < kChainLimit; ++n) {
-        const std::string reply = scanner.Answer("GLF");
+        const std::string reply = scanner("GLF");
         if (reply.size() > 4 && reply[4] == '-') break;
         AnsiString error;
         ParseConfigReply(*config, Reply(reply), error, counters);
@@ -312,8 +320,8 @@ TEST_P(ConfigRoundTrip, ReadsBackWhatWasWritten)
     ScannerMemory scanner;
     TStringList commands;
     BuildConfigCommands(*fixture, commands);
-    Write(scanner, commands);
-    const auto read = ReadConfig(scanner);
+    Write(Direct(scanner), commands);
+    const auto read = ReadConfig(Direct(scanner));
     EXPECT_EQ(Commands(*read), Lines(commands));
     EXPECT_EQ(read->LockedOutFrequencies, fixture->LockedOutFrequencies);
 }
