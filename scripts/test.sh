@@ -23,4 +23,26 @@ run_suite() {
 run_suite "$top/build/test"
 run_suite "$top/build/asan" -DKALD_SANITIZE=address
 run_suite "$top/build/tsan" -DKALD_SANITIZE=thread -DKALD_CORE_ONLY=ON
+# A short run of the reply parsers' fuzz targets when clang is at hand (their corpus runs as a
+# plain test in every suite above). New inputs go to a scratch folder, not into the corpus.
+if command -v clang++ >/dev/null 2>&1; then
+  fuzz=$top/build/fuzz
+  CXX=clang++ cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKALD_WERROR=ON \
+    -DKALD_CORE_ONLY=ON -DKALD_FUZZ=ON -DKALD_SANITIZE=address
+  cmake --build "$fuzz" -j "$jobs" --target system_reply_fuzzer config_reply_fuzzer
+  pids=()
+  for target in system_reply config_reply; do
+    rm -rf "$fuzz/new_$target" && mkdir -p "$fuzz/new_$target"
+    "$fuzz/tests/fuzz/${target}_fuzzer" -max_total_time=10 -max_len=4096 \
+      -artifact_prefix="$fuzz/${target}_" "$fuzz/new_$target" "$top/tests/fuzz/corpus/$target" \
+      >"$fuzz/$target.log" 2>&1 &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || { tail -n 30 "$fuzz"/*.log; exit 1; }
+  done
+  echo "Fuzz runs of the reply parsers found nothing."
+else
+  echo "clang++ not found: the fuzz runs are left out (their corpus ran as a test)."
+fi
 echo "All test suites passed."
