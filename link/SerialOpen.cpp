@@ -40,6 +40,7 @@ TCommErrorKind ClassifyOpenError(int osError)
 {
     switch (osError) {
     case ENOENT:
+    case EIO:  // a serial node with no port behind it, or an adapter being unplugged
     case ENODEV:
     case ENXIO:
     case ENOTDIR: return TCommErrorKind::NotFound;

@@ -295,6 +295,31 @@ TEST_F(SerialCommTest, AFileThatIsNoTerminalSaysNotASerialDevice)
     EXPECT_EQ(e.Reason(), path + " is not a serial device.");
 }
 
+struct ErrnoCase {
+    const char* name;
+    int osError;
+    TCommErrorKind kind;
+};
+
+class OpenErrorKindTest : public ::testing::TestWithParam<ErrnoCase> {};
+
+TEST_P(OpenErrorKindTest, ErrnoTellsTheFailureApart)
+{
+    EXPECT_EQ(ClassifyOpenError(GetParam().osError), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenErrorKindTest,
+    ::testing::Values(ErrnoCase{"Missing", ENOENT, TCommErrorKind::NotFound},
+                      ErrnoCase{"NoPortBehindTheNode", EIO, TCommErrorKind::NotFound},
+                      ErrnoCase{"NoDevice", ENXIO, TCommErrorKind::NotFound},
+                      ErrnoCase{"Forbidden", EACCES, TCommErrorKind::PermissionDenied},
+                      ErrnoCase{"Locked", EWOULDBLOCK, TCommErrorKind::InUse},
+                      ErrnoCase{"Exclusive", EBUSY, TCommErrorKind::InUse},
+                      ErrnoCase{"NoTerminal", ENOTTY, TCommErrorKind::NotSerialDevice},
+                      ErrnoCase{"Other", EMFILE, TCommErrorKind::OsError}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(SerialOpenText, PermissionDeniedNamesTheDevicesGroup)
 {
     // As root no open is refused, so the text is checked on its own.
