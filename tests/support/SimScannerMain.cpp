@@ -1,5 +1,6 @@
 // A simulated QM740C for manual runs: prints the pseudo-terminal to give the program as its port
-// and logs every exchange until interrupted.
+// and logs every exchange until interrupted. It holds what it is programmed with, so a write can
+// be read back.
 //   sim_scanner [--latency MS] [--model NAME]
 
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "tests/support/PtyScanner.h"
+#include "tests/support/ScannerMemoryServer.h"
 
 int main(int argc, char** argv)
 {
@@ -25,8 +27,10 @@ int main(int argc, char** argv)
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
+    ScannerMemory memory;
     SimScanner scanner;
     scanner.SetModel(model);
+    ServeScannerMemory(scanner, memory);
     PtyScanner pty(scanner, latency, [](const std::string& command, const SimOutput& out) {
         std::string reply;
         for (const auto& w : out.writes) reply += w;
