@@ -109,7 +109,7 @@ TEST(PtyRoundTrip, ConfigurationAndSystemsComeBackAsWritten)
     for (size_t i = 0; i < systems.size(); ++i)
         EXPECT_EQ(round_trip::Commands(*readSystems[i]), round_trip::Commands(*systems[i])) << i;
     // Every line went over the wire as a command of its own.
-    EXPECT_EQ(scanner.CommandCount(), line.Handled());
+    EXPECT_TRUE(line.WaitForCommands(scanner.CommandCount()));
 }
 
 }  // namespace
