@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "link/SerialLineErrors.h"
 #include "link/SerialLineFramer.h"
 #include "link/SerialOpen.h"
 #include "link/SerialTrace.h"
@@ -132,6 +133,8 @@ void ReadLoop(TComm::Session& s, const TPost& post, bool ignoreNullChar)
                 comm.OnReceiveData(&comm, line.c_str(), static_cast<uint16_t>(line.size()));
         });
     };
+    TLineErrorCounts errorCounts;
+    const bool countsErrors = ReadLineErrorCounts(s.fd, errorCounts);
     char buffer[4096];
     pollfd fds[2] = {{s.closeEvent, POLLIN, 0}, {s.fd, POLLIN, 0}};
     for (;;) {
@@ -151,6 +154,17 @@ void ReadLoop(TComm::Session& s, const TPost& post, bool ignoreNullChar)
         if (n > 0) {
             const std::string_view bytes(buffer, static_cast<size_t>(n));
             if (SerialTraceEnabled()) SerialTrace("read " + SerialTraceBytes(bytes));
+            TLineErrorCounts now;
+            if (countsErrors && ReadLineErrorCounts(s.fd, now)) {
+                // Reported before the line that holds the damaged byte; reading goes on.
+                if (const uint32_t flags = LineErrorFlags(errorCounts, now)) {
+                    SerialTrace("line errors " + std::to_string(flags));
+                    post([flags](TComm& comm) {
+                        if (comm.OnReceiveError) comm.OnReceiveError(&comm, flags);
+                    });
+                }
+                errorCounts = now;
+            }
             const size_t dropped = framer.DroppedLines();
             framer.Feed(bytes, deliver);
             if (framer.DroppedLines() != dropped) SerialTrace("over-long line dropped");

@@ -25,9 +25,9 @@
 // XoffLimit, DsrSensitivity, Outx_DsrFlow, DtrHandshake, ReplaceWhenParityError, ReplacedChar, the
 // five time-outs (the reader's poll() already waits for the first byte). CTS flow and RTS
 // handshake both mean CRTSCTS; 1.5 stop bits are sent as 2. DTR and RTS are set best effort (a
-// pseudo-terminal refuses the modem-line calls). The driver's line-error and modem-line
-// notifications have no poll() counterpart, so OnReceiveError and OnModemStateChange are kept
-// for the form but not raised.
+// pseudo-terminal refuses the modem-line calls). Line errors come from the driver's error counts
+// (SerialLineErrors.h), looked at as data arrives, on ports whose driver keeps them. Modem-line
+// changes have no poll() counterpart, so OnModemStateChange is kept for the form but not raised.
 
 #include <cstdint>
 #include <functional>
@@ -138,6 +138,7 @@ public:
 
     // Events, all raised on the window thread.
     TReceiveDataEvent OnReceiveData;
+    // Line errors (CE_ flags of SerialLineErrors.h) on a port whose driver counts them.
     TReceiveErrorEvent OnReceiveError;
     TModemStateChangeEvent OnModemStateChange;
     // A worker met a failure of the port (a hang-up: the cable or adapter is gone, the peer of

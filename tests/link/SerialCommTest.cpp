@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "link/SerialComm.h"
+#include "link/SerialLineErrors.h"
 #include "link/SerialOpen.h"
 #include "tests/support/PtyPair.h"
 #include "tests/support/WindowQueue.h"
@@ -293,6 +294,22 @@ TEST_F(SerialCommTest, AFileThatIsNoTerminalSaysNotASerialDevice)
     const ECommsError e = StartFails(comm);
     EXPECT_EQ(e.Kind(), TCommErrorKind::NotSerialDevice);
     EXPECT_EQ(e.Reason(), path + " is not a serial device.");
+}
+
+TEST(SerialLineErrors, EachCountThatGrewGivesItsFlag)
+{
+    const TLineErrorCounts before{1, 2, 3, 4, 5};
+    EXPECT_EQ(LineErrorFlags(before, before), 0u);
+    EXPECT_EQ(LineErrorFlags(before, {2, 2, 3, 4, 5}), CE_FRAME);
+    EXPECT_EQ(LineErrorFlags(before, {1, 3, 4, 4, 5}), CE_OVERRUN | CE_RXPARITY);
+    EXPECT_EQ(LineErrorFlags(before, {1, 2, 3, 5, 6}), CE_BREAK | CE_RXOVER);
+}
+
+TEST(SerialLineErrors, APseudoTerminalKeepsNoCounts)
+{
+    PtyPair pty;
+    TLineErrorCounts counts;
+    EXPECT_FALSE(ReadLineErrorCounts(pty.SlaveFd(), counts));
 }
 
 struct ErrnoCase {
