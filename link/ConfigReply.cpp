@@ -1,6 +1,6 @@
 #include "link/ConfigReply.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "link/ReplyFields.h"
 #include "model/ConfigValues.h"
@@ -12,8 +12,9 @@
 
 namespace {
 
-using Converter = AnsiString (*)(char, std::string_view);
+using Converter = ReplyFields::Converter;
 
+// Stored as the scanner sent it.
 AnsiString Kept(char, std::string_view text) { return AnsiString(text); }
 
 template <typename Array>
@@ -22,35 +23,7 @@ bool InArray(const Array& array, int slot)
     return slot >= 0 && slot < static_cast<int>(std::size(array));
 }
 
-class BodyReader {
-public:
-    explicit BodyReader(const ReplyFields& fields) : fields_(fields) {}
-
-    // Body field k counts from 1, the first field after the keyword.
-    bool Has(int k) const { return fields_.Has(k); }
-    std::string_view operator[](int k) const { return fields_[k]; }
-    std::string_view Body() const { return fields_.Body(); }
-
-    void Store(AnsiString& member, int k, Converter convert) const
-    {
-        if (Has(k)) member = convert('T', fields_[k]);
-    }
-
-    // Character `position` (from 1) of body field k, when there is one.
-    bool Character(int k, size_t position, std::string_view& out) const
-    {
-        if (!Has(k)) return false;
-        const std::string_view field = fields_[k];
-        if (position < 1 || position > field.size()) return false;
-        out = field.substr(position - 1, 1);
-        return true;
-    }
-
-private:
-    const ReplyFields& fields_;
-};
-
-void ParseGeneralSearch(TKALD_config& c, const BodyReader& r)
+void ParseGeneralSearch(TKALD_config& c, const ReplyFields& r)
 {
     auto& g = c.GeneralSearch;
     r.Store(g.Step, 1, Kept);
@@ -72,7 +45,7 @@ void ParseGeneralSearch(TKALD_config& c, const BodyReader& r)
     r.Store(g.MaxAutoStore, 11, Kept);
 }
 
-void ParseBroadcastBand(TKALD_config& c, const BodyReader& r, int counter)
+void ParseBroadcastBand(TKALD_config& c, const ReplyFields& r, int counter)
 {
     if (counter < 0 || counter > 9) return;
     const int slot = (counter + 9) % 10;
@@ -83,7 +56,7 @@ void ParseBroadcastBand(TKALD_config& c, const BodyReader& r, int counter)
 }
 
 // The scanner has one VHF LOW and one VHF HIGH band; each fills both halves the program keeps.
-void ParseCloseCall(TKALD_config& c, const BodyReader& r)
+void ParseCloseCall(TKALD_config& c, const ReplyFields& r)
 {
     auto& cc = c.CloseCall;
     r.Store(cc.Enabled, 1, ConvOnOff);
@@ -102,7 +75,7 @@ void ParseCloseCall(TKALD_config& c, const BodyReader& r)
     }
 }
 
-void ParseCustomSearch(TKALD_config& c, const BodyReader& r, int counter)
+void ParseCustomSearch(TKALD_config& c, const ReplyFields& r, int counter)
 {
     if (counter < 0 || counter > 9) return;
     const int slot = counter < 1 ? 9 : counter - 1;
@@ -137,7 +110,7 @@ AnsiString CheckedFips(char, std::string_view text)
     return ValidateFips(text, error);
 }
 
-void ParseSameGroup(TKALD_config& c, const BodyReader& r, int counter)
+void ParseSameGroup(TKALD_config& c, const ReplyFields& r, int counter)
 {
     const int slot = counter - 1;
     if (!InArray(c.SameGroups, slot)) return;
@@ -148,7 +121,7 @@ void ParseSameGroup(TKALD_config& c, const BodyReader& r, int counter)
         r.Store(group.Fips[k], static_cast<int>(k) + 2, CheckedFips);
 }
 
-void ParseWeather(TKALD_config& c, const BodyReader& r)
+void ParseWeather(TKALD_config& c, const ReplyFields& r)
 {
     r.Store(c.Weather.DelayTime, 1, ConvDelayTime);
     r.Store(c.Weather.Attenuator, 2, ConvOnOff);
@@ -156,12 +129,12 @@ void ParseWeather(TKALD_config& c, const BodyReader& r)
 }
 
 // A number that is not a number names no element.
-bool ElementNumber(const BodyReader& r, int& number)
+bool ElementNumber(const ReplyFields& r, int& number)
 {
     return r.Has(1) && TryStrToInt(r[1], number);
 }
 
-void ParseServiceSearch(TKALD_config& c, const BodyReader& r)
+void ParseServiceSearch(TKALD_config& c, const ReplyFields& r)
 {
     int number = 0;
     if (!ElementNumber(r, number) || number < 1) return;
@@ -180,7 +153,7 @@ AnsiString ToneFrequency(char mode, std::string_view text)
     return ConvToneOutFrequency(mode, text, "");
 }
 
-void ParseToneOut(TKALD_config& c, const BodyReader& r)
+void ParseToneOut(TKALD_config& c, const ReplyFields& r)
 {
     int number = 0;
     if (!ElementNumber(r, number) || number < 0 || number > 9) return;
@@ -199,14 +172,14 @@ void ParseToneOut(TKALD_config& c, const BodyReader& r)
     r.Store(tone.ToneB, 11, ToneFrequency);
 }
 
-void ParseOpeningMessage(TKALD_config& c, const BodyReader& r)
+void ParseOpeningMessage(TKALD_config& c, const ReplyFields& r)
 {
     for (size_t k = 0; k < std::size(c.OpeningMessage); ++k)
         r.Store(c.OpeningMessage[k], static_cast<int>(k) + 1, Kept);
 }
 
 // Ten groups of ten states; a group the reply lacks keeps what the configuration held.
-void ParseSystemQuickKeys(TKALD_config& c, const BodyReader& r)
+void ParseSystemQuickKeys(TKALD_config& c, const ReplyFields& r)
 {
     const int groups = (GetMaxQuickKey() + 1) / 10;
     AnsiString keys;
@@ -253,7 +226,7 @@ void ParseConfigReply(TKALD_config& config, const TStringList& lines, AnsiString
         errorText = reply;
         return;
     }
-    const BodyReader r(fields);
+    const ReplyFields& r = fields;
     const std::string_view key = fields.Prefix();
     TKALD_config& c = config;
 

@@ -13,13 +13,14 @@
 #include "platform/core/AnsiString.h"
 #include "platform/core/StringList.h"
 
-// What the scanner reading is asking while a reply is parsed.
+// What the scanner reading is asking while a reply is parsed: k for the reply to "BBS," + k,
+// "CSP," + k and "SGP," + k, and the scanner's name of the system whose "QGL", "GLI" and "SLI"
+// replies are being asked. The starting values are those of the reading's window.
 struct ReadCounters {
-    int BroadcastBandIndex = 0;   // k for the reply to "BBS," + k
-    int CustomSearchIndex = 1;    // k for the reply to "CSP," + k
-    int SearchGroupIndex = 0;     // k for the reply to "SGP," + k
-    AnsiString CurrentSystemName; // the scanner's name of the system whose "QGL", "GLI", "SLI"
-                                  // replies are being asked
+    int BroadcastBandIndex = 0;
+    int CustomSearchIndex = 1;
+    int SearchGroupIndex = 0;
+    AnsiString CurrentSystemName;
 };
 
 // Parses line 0 of lines.

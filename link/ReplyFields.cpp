@@ -23,3 +23,16 @@ std::string_view ReplyFields::operator[](int field) const
     if (!Has(field)) return {};
     return fields_[static_cast<size_t>(field - 1)];
 }
+
+void ReplyFields::Store(AnsiString& member, int field, Converter convert) const
+{
+    if (Has(field)) member = convert('T', (*this)[field]);
+}
+
+bool ReplyFields::Character(int field, size_t position, std::string_view& out) const
+{
+    const std::string_view text = (*this)[field];
+    if (!Has(field) || position < 1 || position > text.size()) return false;
+    out = text.substr(position - 1, 1);
+    return true;
+}

@@ -25,6 +25,12 @@ public:
     // Field 1 and later; a field that the reply lacks is empty.
     std::string_view operator[](int field) const;
 
+    // member := convert('T', field) when the reply has the field; else member stays.
+    using Converter = AnsiString (*)(char mode, std::string_view text);
+    void Store(AnsiString& member, int field, Converter convert) const;
+    // Character `position` (counted from 1) of a field, when the field has one.
+    bool Character(int field, size_t position, std::string_view& out) const;
+
 private:
     std::string_view prefix_;
     std::string_view body_;

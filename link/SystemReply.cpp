@@ -10,38 +10,21 @@
 
 namespace {
 
-using Converter = AnsiString (*)(char, std::string_view);
-
 AnsiString AsReported(char, std::string_view text) { return AnsiString(text); }
 
 AnsiString Braced(std::string_view caption) { return "{" + AnsiString(caption) + "}"; }
 
-class ReplyReader {
-public:
-    explicit ReplyReader(const ReplyFields& fields) : fields_(fields) {}
+// A name the scanner made up for an unnamed item keeps its braces, so it is not taken for the
+// user's.
+void StoreName(const ReplyFields& r, AnsiString& member, int field,
+               bool (*isCaption)(std::string_view))
+{
+    if (!r.Has(field)) return;
+    const std::string_view name = r[field];
+    member = isCaption(name) ? Braced(name) : ConvAlphaTag('T', name);
+}
 
-    void Store(AnsiString& member, int field, Converter convert) const
-    {
-        if (fields_.Has(field)) member = convert('T', fields_[field]);
-    }
-
-    // A name the scanner made up for an unnamed item keeps its braces, so it is not taken for
-    // the user's.
-    void StoreName(AnsiString& member, int field, bool (*isCaption)(std::string_view)) const
-    {
-        if (!fields_.Has(field)) return;
-        const std::string_view name = fields_[field];
-        member = isCaption(name) ? Braced(name) : ConvAlphaTag('T', name);
-    }
-
-    bool Has(int field) const { return fields_.Has(field); }
-    std::string_view operator[](int field) const { return fields_[field]; }
-
-private:
-    const ReplyFields& fields_;
-};
-
-void ParseSystem(TKALD_system& s, const ReplyReader& r, bool extended)
+void ParseSystem(TKALD_system& s, const ReplyFields& r, bool extended)
 {
     r.Store(s.Type, 1, ConvSystemType);
     if (r.Has(2)) {
@@ -67,7 +50,7 @@ void ParseSystem(TKALD_system& s, const ReplyReader& r, bool extended)
     r.Store(s.P25Level, 11, ConvLevel20);
 }
 
-void ParseTrunk(TKALD_system& s, const ReplyReader& r, bool extended)
+void ParseTrunk(TKALD_system& s, const ReplyFields& r, bool extended)
 {
     r.Store(s.IdSearch, 1, ConvIdScanSearch);
     r.Store(s.StatusBit, 2, ConvEnabledDisabled);
@@ -101,14 +84,14 @@ void ParseTrunk(TKALD_system& s, const ReplyReader& r, bool extended)
 }
 
 template <typename Group>
-void FillGroup(Group& group, const ReplyReader& r)
+void FillGroup(Group& group, const ReplyFields& r)
 {
-    r.StoreName(group.Name, 2, IsGroupCaption);
+    StoreName(r, group.Name, 2, IsGroupCaption);
     r.Store(group.QuickKey, 3, ConvGroupQuickKey);
     r.Store(group.Lockout, 4, ConvLockout);
 }
 
-void ParseGroup(TKALD_system& s, const ReplyReader& r)
+void ParseGroup(TKALD_system& s, const ReplyFields& r)
 {
     if (!r.Has(1)) return;
     if (r[1] == "T") {
@@ -122,12 +105,12 @@ void ParseGroup(TKALD_system& s, const ReplyReader& r)
     }
 }
 
-void ParseChannel(TKALD_system& s, const ReplyReader& r, bool extended)
+void ParseChannel(TKALD_system& s, const ReplyFields& r, bool extended)
 {
     if (s.ChannelGroups.empty() || !r.Has(1)) return;
     auto channel = std::make_unique<TKALD_channel>();
     TKALD_channel& c = *channel;
-    r.StoreName(c.Name, 1, IsFrequencyCaption);
+    StoreName(r, c.Name, 1, IsFrequencyCaption);
     r.Store(c.Frequency, 2, ConvFrequency);
     int field = 3;
     if (!extended) r.Store(c.Step, field++, ConvStep);
@@ -142,12 +125,12 @@ void ParseChannel(TKALD_system& s, const ReplyReader& r, bool extended)
     s.ChannelGroups.back()->Channels.push_back(std::move(channel));
 }
 
-void ParseTgid(TKALD_system& s, const ReplyReader& r, bool extended)
+void ParseTgid(TKALD_system& s, const ReplyFields& r, bool extended)
 {
     if (s.TalkGroups.empty() || !r.Has(1)) return;
     auto tgid = std::make_unique<TKALD_tgid>();
     TKALD_tgid& t = *tgid;
-    r.StoreName(t.Name, 1, IsIdCaption);
+    StoreName(r, t.Name, 1, IsIdCaption);
     r.Store(t.Tgid, 2, ConvAlphaTag);
     r.Store(t.Lockout, 3, ConvLockout);
     if (extended) {
@@ -160,7 +143,7 @@ void ParseTgid(TKALD_system& s, const ReplyReader& r, bool extended)
     s.TalkGroups.back()->Tgids.push_back(std::move(tgid));
 }
 
-void ParseFrequency(TKALD_system& s, const ReplyReader& r, bool extended)
+void ParseFrequency(TKALD_system& s, const ReplyFields& r, bool extended)
 {
     if (!r.Has(1)) return;
     auto lcn = std::make_unique<TKALD_lcn>();
@@ -176,19 +159,18 @@ void ParseSystemReply(TKALD_system& system, const TStringList& lines)
 {
     const ReplyFields fields(lines[0]);
     if (IsBareAnswer(fields.Body())) return;
-    const ReplyReader reader(fields);
     const bool extended = ModelHasFeature("582series");
     const std::string_view kind = fields.Prefix();
     if (kind == "SIN")
-        ParseSystem(system, reader, extended);
+        ParseSystem(system, fields, extended);
     else if (kind == "TRN")
-        ParseTrunk(system, reader, extended);
+        ParseTrunk(system, fields, extended);
     else if (kind == "GIN")
-        ParseGroup(system, reader);
+        ParseGroup(system, fields);
     else if (kind == "CIN")
-        ParseChannel(system, reader, extended);
+        ParseChannel(system, fields, extended);
     else if (kind == "TIN")
-        ParseTgid(system, reader, extended);
+        ParseTgid(system, fields, extended);
     else if (kind == "TFQ")
-        ParseFrequency(system, reader, extended);
+        ParseFrequency(system, fields, extended);
 }
