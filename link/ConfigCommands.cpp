@@ -46,7 +46,7 @@ public:
             Single("VOL", ConvVolume('C', c_.Volume));
             Single("SQL", ConvSquelch('C', c_.Squelch));
         }
-        if (ModelIndex() == 3) Single("BAR", ConvOnOff('C', c_.BarAntenna));
+        if (ModelIndex() == kQM740CModelIndex) Single("BAR", ConvOnOff('C', c_.BarAntenna));
         if (extended_)
             Add(Line("AIR")
                     .Add(ConvFrequency('C', c_.OnAirCloneFrequency))
