@@ -4,6 +4,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "link/forms/Setup.h"
 #include "platform/qt/ComCtrls.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Panel.h"
@@ -177,8 +178,16 @@ TFrm_OaP_Setup::TFrm_OaP_Setup(TComponent* owner) : TForm(owner), noLink_(std::m
     TrackBar1->OnChange = Handler(this, &TFrm_OaP_Setup::TrackBar1Change);
     ComboBox6->OnChange = Handler(this, &TFrm_OaP_Setup::ComboBox2Change);
 
-    // The main window exists already: its settings are read now.
-    const OaPSetupBindings& b = OaPBindings();
+    // The main window and the options window exist already: the settings are read now, and
+    // the link is the options window's. The reply time-out goes where the link's own replies
+    // of an On-Air write go.
+    OaPSetupBindings b = OaPBindings();
+    if (!b.Link && Frm_Setup) b.Link = Frm_Setup;
+    if (!b.OnScannerReply)
+        b.OnScannerReply = [](int code, const AnsiString& reply) {
+            if (Frm_Setup && Frm_Setup->Clients().WriteToScanReply)
+                Frm_Setup->Clients().WriteToScanReply(static_cast<uint8_t>(code), reply);
+        };
     const OnAirSettings settings = b.ReadSettings ? b.ReadSettings() : OnAirSettings{};
     writeSettings_ = b.WriteSettings;
     transmitter_ = std::make_unique<TOaP_Transmitter>(
