@@ -290,6 +290,7 @@ void TComm::StartComm()
     const uint64_t generation = ++alive_->generation;
     TPost post = [poster = poster_, weak = std::weak_ptr<Alive>(alive_),
                   generation](std::function<void(TComm&)> raise) {
+        if (!poster) return;  // a component without a window thread reports nothing
         poster([weak, generation, raise = std::move(raise)] {
             const auto alive = weak.lock();
             if (alive && alive->generation == generation) raise(*alive->comm);

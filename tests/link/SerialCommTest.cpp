@@ -215,6 +215,17 @@ TEST_F(SerialCommTest, NothingIsDeliveredAfterTheComponentIsGone)
     EXPECT_EQ(delivered, 0);
 }
 
+TEST_F(SerialCommTest, AComponentWithoutAPosterStillWritesAndCloses)
+{
+    TComm bare{TWindowPoster{}};
+    bare.SetCommName(pty.SlavePath());
+    bare.StartComm();
+    ASSERT_TRUE(pty.Write("IGNORED\r"));
+    ASSERT_TRUE(bare.WriteCommData("A\r", 2));
+    EXPECT_EQ(pty.Read(2), "A\r");
+    bare.StopComm();
+}
+
 TEST_F(SerialCommTest, HangUpIsReportedAtOnce)
 {
     comm.StartComm();
