@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "model/ModelTables.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtWindowPoster.h"
 
@@ -34,7 +35,11 @@ TFrm_Setup::TFrm_Setup(TComponent* owner)
     services.AddLog = [this](const AnsiString& line) {
         if (addLog_) addLog_(line);
     };
-    services.Settings = [this] { return settings_ ? settings_() : TLinkSettings{}; };
+    services.Settings = [this] {
+        TLinkSettings settings = settings_ ? settings_() : TLinkSettings{};
+        settings.ModelName = ModelName();  // the current model's code, from the model tables
+        return settings;
+    };
     services.ShowError = [](const AnsiString& text) { ShowMessage(text); };
     services.ChooseReplyFile = [this](const AnsiString& title,
                                       const std::string& folder) -> std::optional<std::string> {

@@ -3,9 +3,10 @@
 // Commz1, its reply timer Timer1 and its reply-file dialog OpenDialog1, wired to the link's
 // logic (link/CommandLink.h). The dialog side of the window comes later.
 //
-// The main window's settings (Simulation, ReplyTimeout, ModelName, ProgramFolder) and its log
-// reach the link through SetMainWindow; the clients of the link (front panel, scanner reading,
-// write window) register in Clients().
+// The main window's settings (Simulation, ReplyTimeout, ProgramFolder) and its log reach the link
+// through SetMainWindow, which the program entry calls with Frm_KALD's fields and AddLog; the
+// simulated model reply takes ModelName() of the model tables. The clients of the link (front
+// panel, scanner reading, write window) register in Clients().
 
 #include <functional>
 #include <memory>

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "link/forms/Setup.h"
+#include "model/ModelTables.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/VirtualClock.h"
 
 namespace {
 
@@ -95,6 +97,25 @@ TEST_F(SetupFormTest, SimulationAsksForTheReplyFileAndACancelFailsTheOpening)
     EXPECT_EQ(chooser.Requests()[0].Title, "Simulated response file");
     EXPECT_EQ(chooser.Requests()[0].InitialDir, "/opt/kald/");
     EXPECT_FALSE(form->Commz1->Opened());
+}
+
+TEST_F(SetupFormTest, SimulatedSerialWriteAnswersTheModelQueryWithTheCurrentModel)
+{
+    VirtualClock clock;
+    ScopedCurrentModel model("QM740C");
+    SimScanner scanner;
+    PtyScanner pty(scanner);
+    settings.Simulation = "1";
+    std::vector<std::pair<int, std::string>> written;
+    form->Clients().WriteToScanReply = [&](uint8_t code, const AnsiString& reply) {
+        written.emplace_back(code, reply);
+    };
+    ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), 30000, 3, 2, 0, 1, 1, 2));
+    EXPECT_TRUE(chooser.Requests().empty());
+    form->SendCommand("MDL", 4);
+    clock.Advance(1500);
+    EXPECT_EQ(written, (std::vector<std::pair<int, std::string>>{{4, "MDL,QM740C"}}));
+    form->ClosePort();
 }
 
 TEST_F(SetupFormTest, ClosingTheWindowClosesTheLink)
