@@ -68,6 +68,7 @@ public:
 
 class PtyRig : public LinkRig {
 public:
+    explicit PtyRig(int latencyMs = 0) : pty_(scanner, latencyMs) {}
     TCommPort& Port() override { return port_; }
     std::string PortName() override { return pty_.PortName(); }
     void Settle() override
@@ -80,7 +81,7 @@ public:
 
 private:
     WindowQueue window_;
-    PtyScanner pty_{scanner};
+    PtyScanner pty_;
     TComm comm_{window_.Poster()};
     CountingPort port_{comm_};
 };
@@ -279,7 +280,8 @@ TEST_P(LinkBehaviourTest, AHangUpGivesTheClientItsTimeoutAtOnce)
 INSTANTIATE_TEST_SUITE_P(
     Ports, LinkBehaviourTest,
     ::testing::Values(RigKind{"Memory", [] { return std::make_unique<MemoryRig>(); }},
-                      RigKind{"Pty", [] { return std::make_unique<PtyRig>(); }}),
+                      RigKind{"Pty", [] { return std::make_unique<PtyRig>(); }},
+                      RigKind{"PtyWithLatency", [] { return std::make_unique<PtyRig>(3); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

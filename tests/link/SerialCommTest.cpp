@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -248,6 +249,20 @@ TEST_F(SerialCommTest, StopCommReturnsPromptlyWithTheWriterHeldByXoff)
     comm.StopComm();
     EXPECT_FALSE(comm.Opened());
     EXPECT_TRUE(comm.SendDataEmpty());
+}
+
+TEST_F(SerialCommTest, StopCommDoesNotWaitOutTheWritersPause)
+{
+    comm.StartComm();
+    comm.SetSleepTime(120000);
+    TStringList one;
+    one.Add("A");
+    comm.SendSerialData(one, true);
+    ASSERT_EQ(pty.Read(2), "A\r");  // the writer is now in its two-minute pause
+    const auto started = std::chrono::steady_clock::now();
+    comm.StopComm();
+    // Bound far below the pause: a stop that waited it out would take two minutes.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
 }
 
 TEST_F(SerialCommTest, SendDataEmptyIsRaisedWhenTheWriterRunsDry)
