@@ -1,12 +1,9 @@
 #include "link/forms/OaP_Setup.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-#include <QWidget>
-
 #include "link/forms/Setup.h"
 #include "platform/qt/ComCtrls.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/Keys.h"
 #include "platform/qt/Panel.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
@@ -156,6 +153,7 @@ TFrm_OaP_Setup::TFrm_OaP_Setup(TComponent* owner) : TForm(owner), noLink_(std::m
     Button3->SetCaption("Close this window");
     Button3->SetBounds(230, 418, 150, 28);
     Button3->SetDefault(true);
+    Button3->SetCancel(true);  // Esc presses it too
     Button3->SetFont(buttonFont);
     Button2 = new TButton(this);
     Button2->SetCaption("Cancel");
@@ -163,9 +161,12 @@ TFrm_OaP_Setup::TFrm_OaP_Setup(TComponent* owner) : TForm(owner), noLink_(std::m
     CheckBox1 = new TCheckBox(this);
     CheckBox1->SetCaption("Save this setting.");
     CheckBox1->SetVisible(false);
-    // Button3 is the cancel button too: Esc presses it.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), ClientWidget());
-    QObject::connect(escape, &QShortcut::activated, ClientWidget(), [this] { Button3->Click(); });
+    // Enter presses the focused button, else the default one.
+    InstallShortCutHandler(*this, [this](WORD key, TShiftState, bool& handled) {
+        if (key != VK_RETURN) return;
+        handled = true;
+        (Button4->Focused() ? Button4 : Button3)->Click();
+    });
 
     OnCreate = Handler(this, &TFrm_OaP_Setup::FormCreate);
     OnShow = Handler(this, &TFrm_OaP_Setup::FormShow);

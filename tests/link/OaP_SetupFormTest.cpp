@@ -144,16 +144,39 @@ TEST_F(OaPSetupFormTest, ClosingGivesTheSettingsBackAsTheListsShowThem)
     EXPECT_EQ(mainWindow_.PCVolume, 50);
 }
 
-TEST_F(OaPSetupFormTest, EscapeClosesLikeTheCloseButton)
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+};
+
+class OaPSetupFormKeys : public OaPSetupFormTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(OaPSetupFormKeys, CloseLikeTheCloseButton)
 {
     TFrm_OaP_Setup& f = Form();
     f.Show();
-    QWidget* window = f.ClientWidget()->window();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(f.ClientWidget(), Qt::Key_Escape);
+    QTest::keyClick(f.ComboBox2->Widget()->window(), GetParam().key);
     EXPECT_FALSE(f.Visible());
     EXPECT_EQ(writes_, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterAndEscape, OaPSetupFormKeys,
+                         testing::Values(KeyCase{"Enter", Qt::Key_Return},
+                                         KeyCase{"Escape", Qt::Key_Escape}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OaPSetupFormTest, EnterOnTheTestToneButtonPressesIt)
+{
+    TFrm_OaP_Setup& f = Form();
+    f.Show();
+    QWidget* window = f.Button4->Widget()->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    f.Button4->SetFocus();
+    ASSERT_TRUE(f.Button4->Focused());
+    QTest::keyClick(f.Button4->Widget(), Qt::Key_Return);
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.Button4->Caption(), "Stop Test Tone");
 }
 
 TEST_F(OaPSetupFormTest, TrackBarAndVolumeListFollowEachOther)
