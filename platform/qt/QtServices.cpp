@@ -11,6 +11,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FileChooser.h"
 #include "platform/qt/Modal.h"
+#include "platform/qt/QtPrinting.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtTimerBackend.h"
@@ -129,6 +130,7 @@ public:
 struct QtPlatformServices::Impl {
     QtMessageBoxes messageBoxes;
     QtFileChooser fileChooser;
+    QtPrintService printer;
     QtShell shell;
     QtTimerBackend timers;
     QtSoundPlayer sound;  // installs itself as the sound service
@@ -139,6 +141,7 @@ QtPlatformServices::QtPlatformServices() : impl_(std::make_unique<Impl>())
 {
     SetMessageBoxService(&impl_->messageBoxes);
     SetFileChooserService(&impl_->fileChooser);
+    SetPrintService(&impl_->printer);
     SetShellService(&impl_->shell);
     SetTimerBackend(&impl_->timers);
     SetModalService(&impl_->modals);
@@ -149,6 +152,7 @@ QtPlatformServices::~QtPlatformServices()
     SetModalService(nullptr);
     SetTimerBackend(nullptr);
     SetShellService(nullptr);
+    SetPrintService(nullptr);
     SetFileChooserService(nullptr);
     SetMessageBoxService(nullptr);
 }
