@@ -54,6 +54,8 @@ TFrm_Setup::TFrm_Setup(TComponent* owner)
     port_ = std::make_unique<TCommPortOverComm>(*Commz1);
     link_ = std::make_unique<TCommandLink>(*port_, std::move(services));
 
+    CreateOptionsControls();
+
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
     OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
 }
@@ -117,6 +119,12 @@ void TFrm_Setup::OnlineReply(const AnsiString& reply) { link_->OnlineReply(reply
 
 void TFrm_Setup::Timer1Timer(TObject* sender) { link_->Timer1Timer(sender); }
 
-void TFrm_Setup::FormClose(TObject*, TCloseAction&) { ClosePort(); }
+// The close box acts as Cancel: a read or write that uses the link goes on. The link closes
+// with the window's end (FormDestroy).
+void TFrm_Setup::FormClose(TObject* sender, TCloseAction& action)
+{
+    Cancel_ButtonClick(sender);
+    action = TCloseAction::caHide;
+}
 
 void TFrm_Setup::FormDestroy(TObject*) { ClosePort(); }

@@ -61,3 +61,25 @@ void TEdit::SetMaxLength(int maxLength)
 void TEdit::SetBorderStyle(TBorderStyle style) { edit_->setFrame(style != TBorderStyle::bsNone); }
 
 void TEdit::SelectAll() { edit_->selectAll(); }
+
+int TEdit::SelStart() const
+{
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+}
+
+int TEdit::SelLength() const { return edit_->hasSelectedText() ? edit_->selectionLength() : 0; }
+
+void TEdit::SetSelStart(int start)
+{
+    edit_->deselect();
+    edit_->setCursorPosition(start);
+}
+
+void TEdit::SetSelLength(int length)
+{
+    const int start = SelStart();
+    if (length <= 0)
+        edit_->setCursorPosition(start);
+    else
+        edit_->setSelection(start, length);
+}

@@ -24,6 +24,12 @@ public:
     void SetMaxLength(int maxLength);
     void SetBorderStyle(TBorderStyle style);
     void SelectAll();
+    // The selection: its first character counting from 0, and its length (the cursor moves to
+    // its end).
+    int SelStart() const;
+    int SelLength() const;
+    void SetSelStart(int start);
+    void SetSelLength(int length);
 
     TNotifyEvent OnChange;
 

@@ -1,6 +1,8 @@
 #include "platform/qt/StdCtrls.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,10 +105,30 @@ private:
 
 }  // namespace
 
+// Offers the keys typed into the box to the control's handlers, once: a key that the box passes
+// on to its edit field is not offered again.
+class TComboBox::KeyFilter : public QObject {
+public:
+    explicit KeyFilter(TComboBox& box) : QObject(box.combo_), box_(box) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        // The edit field hands its focus to the box, which passes the keys on to the field.
+        if (watched != box_.combo_ && watched != QApplication::focusWidget()) return false;
+        return box_.DispatchKey(&box_, *static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    TComboBox& box_;
+};
+
 TComboBox::TComboBox(TWinControl* parent)
     : TControl(parent, new QComboBox()), combo_(static_cast<QComboBox*>(Widget())),
-      items_(std::make_unique<ComboItems>(*combo_))
+      items_(std::make_unique<ComboItems>(*combo_)), keyFilter_(new KeyFilter(*this))
 {
+    combo_->installEventFilter(keyFilter_);
     SetStyle(TComboBoxStyle::csDropDown);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
         if (!OnChange) return;
@@ -145,6 +167,7 @@ void TComboBox::SetStyle(TComboBoxStyle style)
     if (editable == combo_->isEditable()) return;
     combo_->setEditable(editable);
     if (editable) {
+        combo_->lineEdit()->installEventFilter(keyFilter_);
         combo_->setInsertPolicy(QComboBox::NoInsert);
         QObject::connect(combo_->lineEdit(), &QLineEdit::textEdited, combo_, [this](const QString&) {
             if (!OnChange) return;

@@ -7,6 +7,7 @@
 
 #include "platform/core/AnsiString.h"
 #include "platform/qt/Control.h"
+#include "platform/qt/Keys.h"
 #include "platform/qt/Strings.h"
 
 class QComboBox;
@@ -51,7 +52,8 @@ private:
 
 enum class TComboBoxStyle { csDropDown, csDropDownList };
 
-class TComboBox : public TControl {
+// Keys typed into the box (its edit field when it has one) reach OnKeyDown and OnKeyPress.
+class TComboBox : public TControl, public TInputEvents {
 public:
     explicit TComboBox(TWinControl* parent);
     ~TComboBox() override;
@@ -69,8 +71,10 @@ public:
     TNotifyEvent OnChange;
 
 private:
+    class KeyFilter;
     QComboBox* combo_;
     std::unique_ptr<TStrings> items_;
+    KeyFilter* keyFilter_;
 };
 
 // Selects the item that equals the text byte for byte; none (-1) when no item does.

@@ -118,13 +118,26 @@ TEST_F(SetupFormTest, SimulatedSerialWriteAnswersTheModelQueryWithTheCurrentMode
     form->ClosePort();
 }
 
-TEST_F(SetupFormTest, ClosingTheWindowClosesTheLink)
+// The close box acts as Cancel: a reading that uses the link goes on; the window's end closes it.
+TEST_F(SetupFormTest, ClosingTheWindowHidesItAndLeavesTheLinkToTheReading)
 {
     SimScanner scanner;
     PtyScanner pty(scanner);
     ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2));
     form->Show();
     form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(form->Link().IsOpen());
+    EXPECT_TRUE(form->Commz1->Opened());
+    form.reset();
+}
+
+TEST_F(SetupFormTest, TheWindowsEndClosesTheLink)
+{
+    SimScanner scanner;
+    PtyScanner pty(scanner);
+    ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2));
+    form->FormDestroy(nullptr);
     EXPECT_FALSE(form->Link().IsOpen());
     EXPECT_FALSE(form->Commz1->Opened());
 }
