@@ -1,12 +1,13 @@
 #pragma once
-// The serial ports that the options dialog offers.
+// The serial ports the options dialog offers.
 
 #include <string>
 
 #include "platform/core/AnsiString.h"
-#include "platform/qt/Strings.h"
 
-// Appends the present serial devices (link/SerialPorts.h) that ports does not hold yet; ports
-// is not emptied first. Family is the main window's WindowsFamily: only the "Win3.1" family
-// (never this program's) has no port list. devRoot replaces "/dev" in tests.
+class TStrings;
+
+// Appends the present serial devices (link/SerialPorts.h) to ports, which is never emptied
+// first: for the family "WinNT" each one that ports does not hold yet, for "Win98" each one as
+// listed, for any other family none. devRoot replaces "/dev" in tests.
 void GetCommPorts(const AnsiString& family, TStrings* ports, const std::string& devRoot = "/dev");
