@@ -11,7 +11,9 @@ namespace {
 
 class SetupFoldersTest : public ::testing::Test {
 protected:
-    SetupFoldersTest() : root(fs::path(testing::TempDir()) / "kald-setup-folders")
+    SetupFoldersTest()
+        : root(fs::path(testing::TempDir()) /
+               (std::string("kald-setup-folders-") + testing::UnitTest::GetInstance()->current_test_info()->name()))
     {
         fs::remove_all(root);
         fs::create_directories(root / "Configs");

@@ -21,9 +21,7 @@ namespace {
 
 class SetupOptionsTest : public ::testing::Test {
 protected:
-    SetupOptionsTest()
-        : root(fs::path(testing::TempDir()) /
-               (std::string("kald-options-") + testing::UnitTest::GetInstance()->current_test_info()->name()))
+    SetupOptionsTest() : root(fs::path(testing::TempDir()) / FolderName())
     {
         fs::remove_all(root);
         fs::create_directories(root / "dev/serial/by-id");
@@ -48,6 +46,14 @@ protected:
     }
     ~SetupOptionsTest() override { fs::remove_all(root); }
 
+    // One folder per test case, as the cases run in parallel.
+    static std::string FolderName()
+    {
+        std::string name = std::string("kald-options-") + testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        return name;
+    }
     std::string Dev(const char* name) const { return (root / "dev" / name).string(); }
     std::string Folder(const char* name) const { return (root / name).string(); }
     std::vector<AnsiString> Ports() const
