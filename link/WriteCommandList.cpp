@@ -1,0 +1,112 @@
+// The two start operations: the command list of a serial or an On-Air write, the link opened in
+// its mode, the progress display prepared and the first command sent.
+#include "link/WriteSession.h"
+
+#include "model/ConfigValues.h"
+#include "model/RadioSystem.h"
+
+namespace {
+
+// The value of each line of a "system,value" list that belongs to the system.
+std::vector<AnsiString> EntriesOf(const TStringList& list, const AnsiString& prefix)
+{
+    std::vector<AnsiString> values;
+    for (const AnsiString& line : list)
+        if (line.compare(0, prefix.size(), prefix) == 0) values.push_back(line.substr(prefix.size()));
+    return values;
+}
+
+}  // namespace
+
+void TWriteSession::BuildSerialList(const TKALD_config& config, TStringList& list)
+{
+    const bool writeConfig = WriteConfiguration && ConfigurationWritable;
+    list.Add("MEM");
+    if (writeConfig) {
+        if (services_.BuildConfigCommands) services_.BuildConfigCommands(config, list);
+        list.Add("MEM");
+    }
+    for (size_t i = 0; WriteSystems && i < Systems.size(); ++i) {
+        if (!Systems[i].Checked || !Systems[i].Enabled) continue;
+        TKALD_system* system = config.Systems.Objects(static_cast<int>(i));
+        if (!system) continue;
+        const AnsiString& name = config.Systems.Strings(static_cast<int>(i));
+        system->ScannerName = name;
+        const AnsiString prefix = SystemKeyPrefix(name);
+        list.Add("//sys=\"" + name + "\"");
+        if (services_.BuildSystemCommands) services_.BuildSystemCommands(*system, list);
+        if (writeConfig) {
+            const std::vector<AnsiString> keys = EntriesOf(config.GroupQuickKeys, prefix);
+            if (!keys.empty()) list.Add("QGL," + ConvGroupQuickKeys('C', keys.front().substr(0, 10)));
+            for (const AnsiString& id : EntriesOf(config.LockedOutTgids, prefix))
+                list.Add("LOI," + id.substr(0, 16));
+        }
+        list.Add("MEM");
+    }
+    if (writeConfig) list.Add("QSL," + ConvSystemQuickKeys('C', config.SystemQuickKeys));
+}
+
+void TWriteSession::BuildOnAirList(const TKALD_config& config, TStringList& list)
+{
+    if (WriteConfiguration && ConfigurationWritable && services_.BuildConfigCommands)
+        services_.BuildConfigCommands(config, list);
+    for (size_t i = 0; WriteSystems && i < Systems.size(); ++i) {
+        if (!Systems[i].Checked || !Systems[i].Enabled) continue;
+        TKALD_system* system = config.Systems.Objects(static_cast<int>(i));
+        if (!system) continue;
+        const AnsiString& name = config.Systems.Strings(static_cast<int>(i));
+        system->ScannerName = name;
+        list.Add("//sys=\"" + name + "\"");
+        if (services_.BuildSystemCommands) services_.BuildSystemCommands(*system, list);
+        for (const AnsiString& id : EntriesOf(config.LockedOutTgids, SystemKeyPrefix(name)))
+            list.Add("LOI," + id.substr(0, 16));
+    }
+}
+
+bool TWriteSession::StartSerialWrite(const TKALD_config& config)
+{
+    writingOnAir_ = false;
+    CancelRequested = false;
+    CommandList = std::make_unique<TStringList>();
+    Handling = SerialWriteHandling();
+    const int baud = services_.BaudRate ? services_.BaudRate() : 0;
+    const AnsiString port = services_.PortName ? services_.PortName() : AnsiString();
+    if (!serial_.OpenPort(baud, port, Handling)) {
+        CommandList.reset();
+        return false;
+    }
+    activeTimeoutMs_ = Handling.TimeoutMs;
+    BuildSerialList(config, *CommandList);
+    if (services_.SetExitEnabled) services_.SetExitEnabled(false);
+    ProgressMax = CommandList->Count() + 1;
+    ProgressPosition = 0;
+    PercentText = "(0%)";
+    Changed(events_.ProgressChanged);
+    AttemptCount = 0;
+    Send("MDL", WsModel);
+    Status("MDL");
+    return true;
+}
+
+bool TWriteSession::StartOnAirWrite(const TKALD_config& config)
+{
+    writingOnAir_ = true;
+    CancelRequested = false;
+    CommandList = std::make_unique<TStringList>();
+    Handling = OnAirWriteHandling();
+    const int baud = services_.BaudRate ? services_.BaudRate() : 0;
+    const AnsiString port = services_.PortName ? services_.PortName() : AnsiString();
+    if (!onAir_.OpenOnAir(baud, port, Handling)) {
+        CommandList.reset();
+        return false;
+    }
+    activeTimeoutMs_ = Handling.TimeoutMs;
+    BuildOnAirList(config, *CommandList);
+    if (services_.SetExitEnabled) services_.SetExitEnabled(false);
+    ProgressMax = CommandList->Count();
+    ProgressPosition = 0;
+    Changed(events_.ProgressChanged);
+    AttemptCount = 0;
+    SendFrame("oam", WsOnAirReady);
+    return true;
+}
