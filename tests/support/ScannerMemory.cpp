@@ -135,6 +135,7 @@ ScannerMemory::Item* ScannerMemory::Find(const std::string& indexText, char kind
 
 std::string ScannerMemory::Create(const std::string& word, const std::vector<std::string>& fields)
 {
+    if (items_.size() >= capacity_) return word + ",-1";
     const std::string owner = fields.empty() ? std::string() : fields[0];
     if (word == "CSY") {
         const int index = NewItem('S', -1, kSystemFields);

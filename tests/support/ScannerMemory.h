@@ -21,6 +21,10 @@ public:
 
     std::string Answer(const std::string& command);
 
+    // A scanner that holds this many items answers every further item it is asked to create
+    // with the index "-1" (its memory is full).
+    void SetCapacity(size_t items) { capacity_ = items; }
+
     // The number of systems the scanner holds.
     int SystemCount() const { return static_cast<int>(systemOrder_.size()); }
 
@@ -58,4 +62,5 @@ private:
     std::map<std::string, std::map<std::string, std::string>> numbered_;  // word -> number -> body
     std::vector<std::string> lockedOutFrequencies_;
     size_t lockedOutCursor_ = 0;
+    size_t capacity_ = static_cast<size_t>(-1);
 };

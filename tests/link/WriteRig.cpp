@@ -1,0 +1,141 @@
+#include "tests/link/WriteRig.h"
+
+#include <gtest/gtest.h>
+
+#include "link/ConfigCommands.h"
+#include "link/SystemCommands.h"
+#include "tests/support/CommandLayouts.h"
+
+const std::vector<std::string>& ProtocolWords()
+{
+    static const std::vector<std::string> words{
+        "QSH", "PRG", "EPG", "CLR", "MEM", "RMB", "CSY", "SIN", "TRN", "AGC", "AGT", "GIN",
+        "ACC", "ACT", "CIN", "TFQ", "TIN", "QGL", "LOI", "ULI", "QSL", "ULF", "SCO", "BBS",
+        "CLC", "CSP", "CSG", "SGP", "WXS", "SSP", "TON", "OMS", "PRI", "BLT", "KBP", "CNT",
+        "AGV", "BSV", "VOL", "SQL", "BAR", "AIR", "LOF"};
+    return words;
+}
+
+CheckedScanner::CheckedScanner(SimScanner& scanner)
+{
+    for (const std::string& word : ProtocolWords())
+        scanner.SetHandler(word, [this](const std::string& command, SimScanner&) {
+            std::lock_guard lock(mutex_);
+            const std::string fault = CommandLayoutFault(command);
+            if (!fault.empty()) faults_.push_back(command + " : " + fault);
+            return memory_.Answer(command);
+        });
+}
+
+std::vector<std::string> CheckedScanner::Faults() const
+{
+    std::lock_guard lock(mutex_);
+    return faults_;
+}
+
+void CheckedScanner::SetCapacity(size_t items)
+{
+    std::lock_guard lock(mutex_);
+    memory_.SetCapacity(items);
+}
+
+int CheckedScanner::SystemCount() const
+{
+    std::lock_guard lock(mutex_);
+    return memory_.SystemCount();
+}
+
+ScannerMemory CheckedScanner::Memory() const
+{
+    std::lock_guard lock(mutex_);
+    return memory_;
+}
+
+void WriteRig::CountingPort::SendSerialData(const TStringList& lines, bool useSleepTime)
+{
+    for (const auto& line : lines) rig_.sent += line.empty() ? 0 : 1;
+    TCommPortOverComm::SendSerialData(lines, useSleepTime);
+}
+
+void WriteRig::CountingPort::SetOnReceiveData(TReceiveDataEvent handler)
+{
+    TCommPortOverComm::SetOnReceiveData(
+        [this, handler](TObject* sender, const char* buffer, uint16_t length) {
+            ++rig_.received;
+            if (handler) handler(sender, buffer, length);
+        });
+}
+
+namespace {
+
+TWriteServices RigServices(WriteRecorder& rec, const std::string& folder, const std::string& port)
+{
+    rec.folder = folder;
+    TWriteServices s = rec.Services();
+    s.PortName = [port] { return AnsiString(port); };
+    s.BuildConfigCommands = [](const TKALD_config& config, TStringList& commands) {
+        BuildConfigCommands(config, commands);
+    };
+    s.BuildSystemCommands = [](const TKALD_system& system, TStringList& commands) {
+        BuildSystemCommands(system, commands);
+    };
+    return s;
+}
+
+}  // namespace
+
+WriteRig::WriteRig()
+    : transmitter(onAirLink, [this](const AnsiString& t) { writeRec.log.push_back(t); },
+                  [this](int code, const AnsiString& reply) {
+                      session.OnScannerReply(static_cast<uint8_t>(code), reply);
+                  },
+                  folder.Path(), OnAirSettings{}),
+      session(serialLink, onAirWrite, RigServices(writeRec, folder.Path(), pty_.PortName()))
+{
+    TLinkClients clients = linkRec.Clients();
+    clients.WriteToScanReply = [this](uint8_t code, const AnsiString& reply) {
+        linkRec.writeReplies.emplace_back(code, reply);
+        session.OnScannerReply(code, reply);
+    };
+    link.SetClients(clients);
+}
+
+WriteRig::~WriteRig() { link.ClosePort(); }
+
+void WriteRig::Load(const TStringList& lines)
+{
+    session.Reset();
+    AnsiString error;
+    session.LoadConfiguration(lines, error);
+    session.UpdateEstimates();
+}
+
+void WriteRig::Settle()
+{
+    ASSERT_TRUE(window_.RunUntil(
+        [&] { return pty_.Handled() >= sent && received >= pty_.LinesWritten(); }));
+    window_.RunPending();
+}
+
+bool WriteRig::Write()
+{
+    if (!session.StartWrite()) return false;
+    RunToEnd();
+    return true;
+}
+
+void WriteRig::RunToEnd()
+{
+    const auto running = [&] {
+        const int state = session.WriteState();
+        return state == 3 || state == 6;
+    };
+    for (int turn = 0; turn < 200000 && running(); ++turn) {
+        Settle();
+        if (!running()) break;
+        if (!clock.FireNext()) {
+            Settle();
+            break;
+        }
+    }
+}

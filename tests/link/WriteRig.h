@@ -1,0 +1,106 @@
+#pragma once
+// A write session against the simulated scanner over a pseudo-terminal, through the program's
+// serial component and command link; time-outs run on the virtual clock. The simulated scanner
+// keeps what it is sent (ScannerMemory) and checks every command against the protocol's layouts.
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "link/CommandLink.h"
+#include "link/SerialComm.h"
+#include "link/WriteLinks.h"
+#include "link/WriteSession.h"
+#include "tests/link/LinkFixture.h"
+#include "tests/link/WriteFakes.h"
+#include "tests/support/PtyScanner.h"
+#include "tests/support/ScannerMemory.h"
+#include "tests/support/SimScanner.h"
+#include "tests/support/VirtualClock.h"
+#include "tests/support/WindowQueue.h"
+
+// Every command word the scanner's programming protocol knows.
+const std::vector<std::string>& ProtocolWords();
+
+// Lets the scanner's memory answer every protocol command and records layout faults.
+class CheckedScanner {
+public:
+    explicit CheckedScanner(SimScanner& scanner);
+    std::vector<std::string> Faults() const;
+    // The scanner's memory is used by the pseudo-terminal's thread: reach it only so.
+    void SetCapacity(size_t items);
+    int SystemCount() const;
+    ScannerMemory Memory() const;
+
+private:
+    mutable std::mutex mutex_;
+    ScannerMemory memory_;
+    std::vector<std::string> faults_;
+};
+
+// The OnAirLink of the transmitter over the command link, as TFrm_Setup is in the program.
+class CommandLinkOnAirLink : public OnAirLink {
+public:
+    explicit CommandLinkOnAirLink(TCommandLink& link) : link_(link) {}
+    bool OpenPort(int baud, const AnsiString& port, int t, int r, int m, int tc, int ec, int nc,
+                  int oc) override
+    {
+        return link_.OpenPort(baud, port, t, r, m, tc, ec, nc, oc);
+    }
+    void SetReplyHandling(int t, int r, int m, int tc, int ec, int nc, int oc) override
+    {
+        link_.SetReplyHandling(t, r, m, tc, ec, nc, oc);
+    }
+    void StartSimulationTimer() override { link_.StartSimulationTimer(); }
+    void ClosePort() override { link_.ClosePort(); }
+
+private:
+    TCommandLink& link_;
+};
+
+class WriteRig {
+public:
+    WriteRig();
+    ~WriteRig();
+
+    // Loads the configuration lines and recalculates, as the main window does before showing
+    // the window.
+    void Load(const TStringList& lines);
+    // Starts the serial write and runs it until it ends; false when it did not start.
+    bool Write();
+    void RunToEnd();
+
+    VirtualClock clock;
+    LinkRecorder linkRec;
+    WriteRecorder writeRec;
+    TempFolder folder;
+    SimScanner scanner;
+    CheckedScanner checked{scanner};
+    size_t sent = 0;
+    size_t received = 0;
+
+private:
+    class CountingPort : public TCommPortOverComm {
+    public:
+        CountingPort(TComm& comm, WriteRig& rig) : TCommPortOverComm(comm), rig_(rig) {}
+        void SendSerialData(const TStringList& lines, bool useSleepTime) override;
+        void SetOnReceiveData(TReceiveDataEvent handler) override;
+
+    private:
+        WriteRig& rig_;
+    };
+    void Settle();
+
+    WindowQueue window_;
+    PtyScanner pty_{scanner};
+    TComm comm_{window_.Poster()};
+    CountingPort port_{comm_, *this};
+
+public:
+    TCommandLink link{port_, linkRec.Services()};
+    TCommandLinkWriteLink serialLink{link};
+    CommandLinkOnAirLink onAirLink{link};
+    TOaP_Transmitter transmitter;
+    TTransmitterWriteLink onAirWrite{transmitter};
+    TWriteSession session;
+};
