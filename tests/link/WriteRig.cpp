@@ -6,19 +6,9 @@
 #include "link/SystemCommands.h"
 #include "tests/support/CommandLayouts.h"
 
-const std::vector<std::string>& ProtocolWords()
-{
-    static const std::vector<std::string> words{
-        "QSH", "PRG", "EPG", "CLR", "MEM", "RMB", "CSY", "SIN", "TRN", "AGC", "AGT", "GIN",
-        "ACC", "ACT", "CIN", "TFQ", "TIN", "QGL", "LOI", "ULI", "QSL", "ULF", "SCO", "BBS",
-        "CLC", "CSP", "CSG", "SGP", "WXS", "SSP", "TON", "OMS", "PRI", "BLT", "KBP", "CNT",
-        "AGV", "BSV", "VOL", "SQL", "BAR", "AIR", "LOF"};
-    return words;
-}
-
 CheckedScanner::CheckedScanner(SimScanner& scanner)
 {
-    for (const std::string& word : ProtocolWords())
+    for (const std::string& word : ProtocolCommandWords())
         scanner.SetHandler(word, [this](const std::string& command, SimScanner&) {
             std::lock_guard lock(mutex_);
             const std::string fault = CommandLayoutFault(command);

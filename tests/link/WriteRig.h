@@ -19,9 +19,6 @@
 #include "tests/support/VirtualClock.h"
 #include "tests/support/WindowQueue.h"
 
-// Every command word the scanner's programming protocol knows.
-const std::vector<std::string>& ProtocolWords();
-
 // Lets the scanner's memory answer every protocol command and records layout faults.
 class CheckedScanner {
 public:

@@ -97,6 +97,13 @@ const std::map<std::string, Layout>& Layouts()
 
 }  // namespace
 
+std::vector<std::string> ProtocolCommandWords()
+{
+    std::vector<std::string> words;
+    for (const auto& [word, layout] : Layouts()) words.push_back(word);
+    return words;
+}
+
 std::string CommandLayoutFault(const std::string& command)
 {
     if (command.find_first_of("\r\n") != std::string::npos) return "line break inside";

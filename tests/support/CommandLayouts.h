@@ -4,6 +4,10 @@
 // fields. Written apart from the program's builders so that it catches their faults.
 
 #include <string>
+#include <vector>
+
+// Every command word of the programming protocol.
+std::vector<std::string> ProtocolCommandWords();
 
 // Empty when the command fits its layout, else what is wrong with it.
 std::string CommandLayoutFault(const std::string& command);
