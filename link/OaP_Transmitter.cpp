@@ -226,7 +226,8 @@ int TOaP_Transmitter::BuildFrame(const AnsiString& command, int sequence, int vo
                 " characters, at most " + IntToStr(kMaxOnAirCommand) + ").";
         return 0;
     }
-    const AnsiString bits = AirDataBitString(BuildAirData(BuildFrameBytes(command, sequence), preamble));
+    const AnsiString bits =
+        AirDataBitString(BuildAirData(BuildFrameBytes(command, sequence), preamble));
     FskParams params = OnAirFskParams(volume);
     // The buffer is sized from the bit count, so long commands and long preambles fit whole.
     const std::vector<int16_t> samples = GenerateFsk(bits, params);

@@ -56,7 +56,8 @@ void FillItems(TComboBox* combo, const std::vector<AnsiString>& items)
 
 }  // namespace
 
-TFrm_OaP_Setup::TFrm_OaP_Setup(TComponent* owner) : TForm(owner), noLink_(std::make_unique<NoLink>())
+TFrm_OaP_Setup::TFrm_OaP_Setup(TComponent* owner)
+    : TForm(owner), noLink_(std::make_unique<NoLink>())
 {
     SetCaption("On-Air Programming Setup");
     SetBorderStyle(TFormBorderStyle::bsSingle);
@@ -136,18 +137,31 @@ TFrm_OaP_Setup::TFrm_OaP_Setup(TComponent* owner) : TForm(owner), noLink_(std::m
 
     TabSheet2 = new TPanel(this);
     TabSheet2->SetVisible(false);
+    TabSheet2->SetBounds(8, 8, 593, 400);
     ComboBox2 = new TComboBox(TabSheet2);
     FillItems(ComboBox2, SendTimeItems());
+    ComboBox2->SetBounds(12, 12, 90, 24);
+    AddLabel(TabSheet2, 110, 14, "-  Maximum contiguous transmission time  (minutes)", kYellow,
+             460);
     ComboBox1 = new TComboBox(TabSheet2);
     FillItems(ComboBox1, PauseTimeItems());
+    ComboBox1->SetBounds(12, 44, 90, 24);
+    AddLabel(TabSheet2, 110, 46, "-  Pause between transmission  (seconds)", kYellow, 460);
     ComboBox3 = new TComboBox(TabSheet2);
     FillItems(ComboBox3, PreambleItems());
+    ComboBox3->SetBounds(12, 76, 90, 24);
+    AddLabel(TabSheet2, 110, 78, "-  VOX : Setup time (milli-seconds)", kYellow, 460);
     ComboBox5 = new TComboBox(TabSheet2);
     FillItems(ComboBox5, CutoffTimeItems());
+    ComboBox5->SetBounds(12, 108, 90, 24);
+    AddLabel(TabSheet2, 110, 110, "-  VOX : Cutoff time (seconds)", kYellow, 460);
     TrackBar1 = new TTrackBar(TabSheet2);
     TrackBar1->SetRange(0, 100);
+    TrackBar1->SetBounds(12, 140, 200, 24);
     ComboBox6 = new TComboBox(TabSheet2);
     FillItems(ComboBox6, VolumeItems());
+    ComboBox6->SetBounds(220, 140, 70, 24);
+    AddLabel(TabSheet2, 300, 142, "-  WAV file volume range (0-100)", kYellow, 270);
 
     Button3 = new TButton(this);
     Button3->SetCaption("Close this window");

@@ -253,9 +253,10 @@ TEST(Fsk, FirstSamplesAreThoseOfTimeIndexOne)
     FskParams params = OnAirFskParams(100);
     const auto s = GenerateFsk("0", params);
     ASSERT_EQ(s.size(), 36u);
-    for (size_t k = 0; k < s.size(); ++k)
-        EXPECT_EQ(s[k], static_cast<int16_t>(std::trunc(
-                            32767 * std::sin(2 * std::numbers::pi * 1200.0 * double(k + 1) / 44100))));
+    for (size_t k = 0; k < s.size(); ++k) {
+        const double t = 1200.0 * static_cast<double>(k + 1) / 44100;
+        EXPECT_EQ(s[k], static_cast<int16_t>(std::trunc(32767 * std::sin(2 * std::numbers::pi * t))));
+    }
 }
 
 struct AirCase {
@@ -273,7 +274,8 @@ TEST_P(Demodulation, SamplesDecodeBackToSequenceAndCommand)
     const std::string command = std::string(c.command) + "\r";
     FskParams params = OnAirFskParams(50);
     const auto samples =
-        GenerateFsk(AirDataBitString(BuildAirData(BuildFrameBytes(command, c.sequence), c.preamble)),
+        GenerateFsk(AirDataBitString(BuildAirData(BuildFrameBytes(command, c.sequence),
+                                                  c.preamble)),
                     params);
     DecodedFrame frame;
     std::string error;
