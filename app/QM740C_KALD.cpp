@@ -1,17 +1,25 @@
-#include <QApplication>
-#include <QLabel>
+#include <cstdlib>
 
-#include "app/ProgramInfo.h"
+#include <QApplication>
+#include <QTimer>
+
+#include "app/KALD_Main.h"
+#include "app/ProgramEntry.h"
+#include "platform/core/AnsiString.h"
 #include "platform/qt/QtServices.h"
-#include "platform/qt/QtText.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    QApplication qtApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     QtPlatformServices services;
-    QLabel window(ToQString("QM740C KALD " + ProgramVersionText()));
-    window.setWindowTitle(QStringLiteral("QM740C KALD"));
-    window.resize(480, 200);
-    window.show();
-    return QApplication::exec();
+    // The smoke test closes the main window after this many milliseconds, by the normal way.
+    if (const char* closeAfter = std::getenv("KALD_SMOKE_CLOSE_MS")) {
+        const int ms = StrToIntDef(closeAfter, 0);
+        if (ms > 0)
+            QTimer::singleShot(ms, [] {
+                if (Frm_KALD) Frm_KALD->Close();
+            });
+    }
+    return WinMain();
 }

@@ -2,30 +2,15 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QFrame>
 #include <QPixmap>
 
+#include "platform/qt/ClickableLabel.h"
 #include "platform/qt/Jpeg.h"
 #include "platform/qt/QtText.h"
 
-class TImage::ClickableLabel : public QLabel {
-public:
-    explicit ClickableLabel(TImage& image) : image_(image) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        QLabel::mouseReleaseEvent(event);
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            image_.Click();
-    }
-
-private:
-    TImage& image_;
-};
-
 TImage::TImage(TWinControl* parent)
-    : TControl(parent, new ClickableLabel(*this)), label_(static_cast<QLabel*>(Widget()))
+    : TControl(parent, new ClickableLabel([this] { Click(); })), label_(static_cast<QLabel*>(Widget()))
 {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -58,3 +43,5 @@ void TImage::SetStretch(bool stretch) { label_->setScaledContents(stretch); }
 
 int TImage::PictureWidth() const { return label_->pixmap().width(); }
 int TImage::PictureHeight() const { return label_->pixmap().height(); }
+
+TPanel::TPanel(TWinControl* parent) : TWinControl(parent, new QFrame()) {}

@@ -1,5 +1,5 @@
 #pragma once
-// A picture on a form (the class library's TImage with a JPEG picture).
+// Pictures and panels.
 
 #include <string>
 
@@ -7,6 +7,7 @@
 
 class QLabel;
 
+// The class library's TImage with a JPEG picture; OnClick on a left click.
 class TImage : public TControl {
 public:
     explicit TImage(TWinControl* parent);
@@ -22,7 +23,12 @@ public:
     int PictureHeight() const;
 
 private:
-    class ClickableLabel;
     QLabel* label_;
     bool hasPicture_ = false;
+};
+
+// A plain area that holds other controls.
+class TPanel : public TWinControl {
+public:
+    explicit TPanel(TWinControl* parent);
 };

@@ -8,10 +8,12 @@
 #include <QPushButton>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/ClickableLabel.h"
 #include "platform/qt/Keys.h"
 #include "platform/qt/QtText.h"
 
-TLabel::TLabel(TWinControl* parent) : TControl(parent, new QLabel()), label_(static_cast<QLabel*>(Widget()))
+TLabel::TLabel(TWinControl* parent)
+    : TControl(parent, new ClickableLabel([this] { Click(); })), label_(static_cast<QLabel*>(Widget()))
 {
     label_->setTextFormat(Qt::PlainText);
 }

@@ -16,6 +16,7 @@ class QPushButton;
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// OnClick runs on a left click on the label.
 class TLabel : public TControl {
 public:
     explicit TLabel(TWinControl* parent);

@@ -1,0 +1,90 @@
+#include "app/ProgramEntry.h"
+
+#include <unistd.h>
+
+#include "app/AboutBox.h"
+#include "app/KALD_Main.h"
+#include "app/NewConfig.h"
+#include "app/NewSystem.h"
+#include "app/Print.h"
+#include "app/PrintD.h"
+#include "app/SaveCfgName.h"
+#include "app/SaveDialog.h"
+#include "app/SaveSysName.h"
+#include "app/SaveToDB.h"
+#include "app/Start.h"
+#include "editors/EDACS_Options.h"
+#include "editors/Edit_Config.h"
+#include "editors/LTR_Options.h"
+#include "editors/Motorola_Band.h"
+#include "editors/Motorola_Fleet.h"
+#include "editors/Motorola_Options.h"
+#include "editors/System_Editor.h"
+#include "editors/Tone_Selection.h"
+#include "link/forms/OaP_Setup.h"
+#include "link/forms/ScannerView.h"
+#include "link/forms/Setup.h"
+#include "link/forms/WriteToScan.h"
+#include "online/forms/Extended.h"
+#include "online/forms/Font582P.h"
+#include "online/forms/QM740C.h"
+#include "platform/qt/Application.h"
+
+void CreateProgramWindows(TApplication& application)
+{
+    application.CreateForm(Frm_KALD);
+    application.CreateForm(Frm_NSys);
+    application.CreateForm(Frm_AboutBox);
+    application.CreateForm(Frm_QM740C);
+    application.CreateForm(Frm_EDACS);
+    application.CreateForm(Frm_Edit_Config);
+    application.CreateForm(Frm_Extended);
+    application.CreateForm(Frm_Font);
+    application.CreateForm(Frm_LTR);
+    application.CreateForm(Frm_save_cfg_name);
+    application.CreateForm(Frm_NConfig);
+    application.CreateForm(Frm_Start);
+    application.CreateForm(P_Print);
+    application.CreateForm(P_Print_D);
+    application.CreateForm(Frm_save_dlg);
+    application.CreateForm(Frm_Scanner_View);
+    application.CreateForm(Frm_MOT_Band);
+    application.CreateForm(Frm_MOT_Fleet);
+    application.CreateForm(Frm_Setup);
+    application.CreateForm(Frm_Sys_Editor);
+    application.CreateForm(Frm_set_tone);
+    application.CreateForm(Frm_Write_to_Scan);
+    application.CreateForm(Frm_MOT);
+    application.CreateForm(Frm_OaP_Setup);
+    application.CreateForm(Frm_SaveToDB);
+    application.CreateForm(Frm_save_sys_name);
+}
+
+void StartProgram(TApplication& application)
+{
+    application.SetShowMainForm(false);
+    Frm_Start->Show();
+}
+
+int WinMain()
+{
+    // The application outlives the exception display; its end frees the windows, the main
+    // window last, which writes the settings and the log.
+    TApplication application;
+    try {
+        CreateProgramWindows(application);
+        // As a shortcut's working folder does: an empty database folder means this one.
+        if (chdir(Frm_KALD->ProgramFolder.c_str()) != 0) {
+            // Relative folders then refer to where the program was started; nothing to report.
+        }
+        StartProgram(application);
+        application.Run();
+    } catch (const std::exception& error) {
+        application.ShowException(error);
+        return 1;
+    } catch (...) {
+        application.ShowException(Exception(""));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The program entry: every window created once, in a fixed order, the start screen shown in
+// place of the main window, and the message loop until the main window closes.
+
+class TApplication;
+
+// Creates the 26 windows in their order; the main window first, so it is the main form and
+// its settings are read before any other window exists.
+void CreateProgramWindows(TApplication& application);
+// Keeps the main window hidden and shows the start screen.
+void StartProgram(TApplication& application);
+// The whole program: 0 after a normal end, 1 when an exception reached the entry.
+int WinMain();
