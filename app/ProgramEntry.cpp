@@ -66,17 +66,17 @@ void StartProgram(TApplication& application)
     Frm_Start->Show();
 }
 
-int WinMain()
+int WinMain(const std::string& programFile)
 {
     // The application outlives the exception display; its end frees the windows, the main
     // window last, which writes the settings and the log.
     TApplication application;
+    if (!programFile.empty()) application.SetExeName(programFile);
     try {
         CreateProgramWindows(application);
         // As a shortcut's working folder does: an empty database folder means this one.
-        if (chdir(Frm_KALD->ProgramFolder.c_str()) != 0) {
-            // Relative folders then refer to where the program was started; nothing to report.
-        }
+        // When that fails, relative folders refer to where the program was started.
+        [[maybe_unused]] const int changed = chdir(Frm_KALD->ProgramFolder.c_str());
         StartProgram(application);
         application.Run();
     } catch (const std::exception& error) {

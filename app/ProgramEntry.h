@@ -2,6 +2,8 @@
 // The program entry: every window created once, in a fixed order, the start screen shown in
 // place of the main window, and the message loop until the main window closes.
 
+#include <string>
+
 class TApplication;
 
 // Creates the 26 windows in their order; the main window first, so it is the main form and
@@ -9,5 +11,6 @@ class TApplication;
 void CreateProgramWindows(TApplication& application);
 // Keeps the main window hidden and shows the start screen.
 void StartProgram(TApplication& application);
-// The whole program: 0 after a normal end, 1 when an exception reached the entry.
-int WinMain();
+// The whole program: 0 after a normal end, 1 when an exception reached the entry. Tests name
+// the program file (and so the folder of the settings file); empty: the running program's.
+int WinMain(const std::string& programFile = {});

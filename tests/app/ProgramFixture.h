@@ -1,0 +1,70 @@
+#pragma once
+// A program run for tests: the program file lies in a fresh temporary folder (so the settings
+// file and the log go there), time is virtual, message boxes are scripted, the shell records,
+// the work area is fixed and a session end only records its exit code.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdlib.h>
+#include <string>
+
+#include "app/FormPlacement.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Screen.h"
+#include "platform/qt/SessionEnd.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/VirtualClock.h"
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        namespace fs = std::filesystem;
+        std::string pattern = (fs::temp_directory_path() / "kald-app-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern + "/";
+        for (AnsiString& text : FormPlacements) text.clear();
+        SetWorkAreaOverride(TRect{0, 0, 1024, 738});
+        SetProcessEnder([this](int code) { endedWith = code; });
+        application = std::make_unique<TApplication>();
+        application->SetExeName(folder + "QM740C_KALD");
+    }
+
+    void TearDown() override
+    {
+        application.reset();  // frees the windows: the settings file and log are written
+        SetProcessEnder(nullptr);
+        SetWorkAreaOverride(std::nullopt);
+        std::filesystem::remove_all(folder);
+    }
+
+    // Frees the windows now, as the program's end does.
+    void EndProgram() { application.reset(); }
+
+    std::string IniPath() const { return folder + "QM740C_KALD.INI"; }
+    std::string LogPath() const { return folder + "KALD.log"; }
+
+    void WriteFile(const std::string& path, const std::string& bytes)
+    {
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomic(path, bytes, error)) << error;
+    }
+    std::string ReadFile(const std::string& path)
+    {
+        std::string bytes;
+        std::string error;
+        return ReadWholeFile(path, bytes, error) ? bytes : std::string("<missing>");
+    }
+    std::string Fixture(const std::string& name) { return ReadFile(std::string(KALD_TEST_DATA_DIR) + "/" + name); }
+
+    std::string folder;
+    VirtualClock clock;
+    ScriptedMessageBoxes boxes;
+    RecordingShell shell;
+    int endedWith = -1;
+    std::unique_ptr<TApplication> application;
+};

@@ -1,0 +1,249 @@
+#include "app/AboutBox.h"
+#include "app/KALD_Main.h"
+#include "app/ProgramEntry.h"
+#include "app/Start.h"
+#include "editors/Edit_Config.h"
+#include "editors/System_Editor.h"
+#include "link/forms/Setup.h"
+#include "online/forms/QM740C.h"
+#include "tests/app/ProgramFixture.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <csignal>
+#include <vector>
+
+namespace {
+
+class ProgramTest : public ProgramFixture {
+protected:
+    void Launch()
+    {
+        CreateProgramWindows(*application);
+        StartProgram(*application);
+    }
+
+    std::vector<TForm*> VisibleForms() const
+    {
+        std::vector<TForm*> visible;
+        for (int i = 0; i < application->ComponentCount(); ++i)
+            if (auto* form = dynamic_cast<TForm*>(application->Components(i)); form && form->Visible())
+                visible.push_back(form);
+        return visible;
+    }
+};
+
+TEST_F(ProgramTest, EveryWindowOnceInItsOrderWithTheMainWindowFirst)
+{
+    Launch();
+    EXPECT_EQ(application->ComponentCount(), 26);
+    EXPECT_EQ(application->MainForm(), Frm_KALD);
+    EXPECT_EQ(application->Components(0), Frm_KALD);
+    EXPECT_EQ(application->Components(2), Frm_AboutBox);
+    EXPECT_EQ(application->Components(11), Frm_Start);
+    EXPECT_EQ(application->Components(18), Frm_Setup);
+    EXPECT_EQ(application->Components(25)->Owner(), application.get());
+    EXPECT_EQ(Frm_KALD->Caption(), "QM740C Halvex Trellis");
+    EXPECT_EQ(Frm_KALD->ProductTag, "QM740C KALD");
+    EXPECT_EQ(Frm_KALD->VersionText, "Ver. 1.0.0.0");
+    EXPECT_EQ(Frm_KALD->WindowsFamily, "WinNT");
+}
+
+TEST_F(ProgramTest, OnlyTheStartScreenFirstThenTheMainWindowOnItsFirstPage)
+{
+    Launch();
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Frm_Start});
+    Frm_KALD->PageControl1->SetActivePageIndex(1);
+    Frm_KALD->PageControl1->SetActivePage(Frm_KALD->TabSheet1);
+    clock.Advance(1999);
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Frm_Start});
+    clock.Advance(1);
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Frm_KALD});
+    EXPECT_EQ(Frm_KALD->PageControl1->ActivePageIndex(), 0);
+    EXPECT_EQ(Frm_KALD->Label1->Caption(), "QM740C");
+    EXPECT_EQ(Frm_KALD->M_H_About_KALD->Caption(), "About QM740C_KALD");
+    EXPECT_EQ(Frm_KALD->PageControl1->Height(),
+              Frm_KALD->ClientHeight() - Frm_KALD->PageControl1->Top() - 5);
+    EXPECT_FALSE(Frm_Start->Tim_Start.Running());
+    clock.Advance(10000);
+    EXPECT_EQ(VisibleForms(), std::vector<TForm*>{Frm_KALD});
+}
+
+TEST_F(ProgramTest, SavedPlacementsAreAppliedWhileTheStartScreenShows)
+{
+    WriteFile(IniPath(), "[Screen]\nF100=(100,50,640,480)\nF110=(300,200,10,10)\nF400=(5,5,0,300)\n"
+                         "F500=(0,0,1025,738)\n");
+    Launch();
+    EXPECT_EQ(GetFormPlacement(Frm_KALD), "(100,50,640,480)");
+    EXPECT_EQ(Frm_Setup->Left(), 300);  // restore size 0: moved, size kept
+    EXPECT_EQ(Frm_Setup->Width(), 320);
+    EXPECT_EQ(Frm_Edit_Config->Width(), 320);  // a width of 0 does not apply
+    EXPECT_EQ(Frm_Edit_Config->Left(), 0);
+    EXPECT_EQ(Frm_Sys_Editor->Width(), 320);  // does not fit the work area
+}
+
+TEST_F(ProgramTest, NoWorkAreaNoPlacements)
+{
+    WriteFile(IniPath(), "[Screen]\nF100=(100,50,640,480)\n");
+    SetWorkAreaOverride(TRect{});
+    Launch();
+    EXPECT_NE(GetFormPlacement(Frm_KALD), "(100,50,640,480)");
+}
+
+struct RefusalCase {
+    const char* name;
+    bool configEditor;
+    bool systemEditor;
+    bool minimised;
+    const char* message;
+};
+
+class CloseRefusal : public ProgramTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(CloseRefusal, TheOpenEditorComesBackAndTheProgramGoesOn)
+{
+    Launch();
+    clock.Advance(2000);
+    TForm* expected = GetParam().configEditor ? static_cast<TForm*>(Frm_Edit_Config) : Frm_Sys_Editor;
+    if (GetParam().configEditor) Frm_Edit_Config->Show();
+    if (GetParam().systemEditor) Frm_Sys_Editor->Show();
+    if (GetParam().minimised) expected->SetWindowState(TWindowState::wsMinimized);
+    Frm_KALD->Btn_Exit->Click();
+    EXPECT_FALSE(application->Terminated());
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{GetParam().message});
+    EXPECT_EQ(boxes.Captions(), std::vector<AnsiString>{"QM740C_KALD"});
+    EXPECT_EQ(expected->WindowState(), TWindowState::wsNormal);
+    EXPECT_TRUE(expected->Visible());
+    EXPECT_TRUE(FormPlacements[0].empty());  // nothing recorded
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, CloseRefusal,
+    ::testing::Values(
+        RefusalCase{"ConfigurationEditor", true, false, false, "Please close configuration editor"},
+        RefusalCase{"ConfigurationEditorMinimised", true, false, true, "Please close configuration editor"},
+        RefusalCase{"SystemEditor", false, true, false, "Please close system editor"},
+        RefusalCase{"SystemEditorMinimised", false, true, true, "Please close system editor"},
+        RefusalCase{"BothConfigurationFirst", true, true, true, "Please close configuration editor"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, ARunningWriteRefusesTheCloseSilently)
+{
+    Launch();
+    clock.Advance(2000);
+    Frm_KALD->Btn_Exit->SetEnabled(false);
+    Frm_KALD->Widget()->close();  // the close box or Alt+F4
+    EXPECT_FALSE(application->Terminated());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(ProgramTest, ANormalCloseRecordsAllFourteenPlacementsAndTheEndWritesThem)
+{
+    Launch();
+    clock.Advance(2000);
+    Frm_QM740C->SetBounds(40, 30, 200, 100);  // never shown
+    Frm_KALD->SetBounds(282, 225, 790, 506);
+    Frm_KALD->M_F_Exit->Click();
+    EXPECT_TRUE(application->Terminated());
+    for (size_t row = 0; row < FormTable.size(); ++row)
+        EXPECT_EQ(FormPlacements[row], GetFormPlacement(FormTable[row].Form())) << FormTable[row].ScreenKey;
+    EXPECT_EQ(FormPlacements[0], "(282,225,790,506)");
+    EXPECT_EQ(FormPlacements[4], "(40,30,200,100)");
+    EndProgram();
+    const std::string ini = ReadFile(IniPath());
+    EXPECT_NE(ini.find("[Screen]\r\nF100=(282,225,790,506)\r\nF110=("), std::string::npos) << ini;
+    EXPECT_NE(ini.find("F300=(40,30,200,100)\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("F540=("), std::string::npos);
+}
+
+TEST_F(ProgramTest, TheMainWindowIsFreedLastWithItsLogStillThere)
+{
+    WriteFile(IniPath(), "[Misc]\nlog=Yes\n");
+    Launch();
+    clock.Advance(2000);
+    // A window freed before the main window may still log (the link closing its port does).
+    Frm_Setup->OnDestroy = [](TObject*) { Frm_KALD->AddLog(" port closed"); };
+    Frm_KALD->Close();
+    EndProgram();
+    EXPECT_NE(ReadFile(LogPath()).find(" port closed\r\n"), std::string::npos);
+    EXPECT_EQ(Frm_KALD, nullptr);
+    EXPECT_EQ(Frm_Setup, nullptr);
+}
+
+class SessionEnd : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SessionEnd, EndsAtOnceAndSavesNothing)
+{
+    WriteFile(IniPath(), "[COM]\nport=/dev/ttyS1\nAutoLoad=NO\n[Misc]\nlog=Yes\n");
+    Launch();
+    clock.Advance(2000);
+    Frm_KALD->AddLog("a line");
+    std::raise(GetParam());
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    for (int i = 0; i < 100 && endedWith < 0; ++i) loop.processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(endedWith, 0);
+    EXPECT_EQ(ReadFile(IniPath()), "[COM]\nport=/dev/ttyS1\nAutoLoad=NO\n[Misc]\nlog=Yes\n");
+    EXPECT_EQ(ReadFile(LogPath()), "<missing>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGHUP"; });
+
+TEST_F(ProgramTest, TheWholeProgramRunsAndEndsWithExitCodeZero)
+{
+    // WinMain makes and frees its own application and windows.
+    application.reset();
+    QTimer::singleShot(0, [this] {
+        clock.Advance(2000);
+        if (Frm_KALD && Frm_KALD->Visible()) Frm_KALD->Btn_Exit->Click();
+    });
+    // The test runner's own folder stays out of this: the program file is named.
+    const auto workingFolder = std::filesystem::current_path();
+    const int exitCode = WinMain(folder + "QM740C_KALD");
+    std::filesystem::current_path(workingFolder);
+    ASSERT_EQ(exitCode, 0);
+    EXPECT_NE(ReadFile(IniPath()).find("[Screen]\r\nF100=("), std::string::npos);
+}
+
+TEST_F(ProgramTest, AboutBoxShowsNameAndVersionAndClosesOnlyThroughOk)
+{
+    Launch();
+    clock.Advance(2000);
+    Frm_KALD->M_H_About_KALD->Click();
+    ASSERT_TRUE(Frm_AboutBox->Visible());
+    EXPECT_EQ(Frm_AboutBox->Caption(), "QM740C KALD");
+    EXPECT_EQ(Frm_AboutBox->ProductName->Caption(), "QM740C KALD");
+    EXPECT_EQ(Frm_AboutBox->Comments->Caption(), "QM740C Halvex Trellis");
+    EXPECT_EQ(Frm_AboutBox->Version->Caption(), "Ver. 1.0.0.0");
+    Frm_AboutBox->Widget()->close();  // Alt+F4
+    EXPECT_TRUE(Frm_AboutBox->Visible());
+    Frm_AboutBox->HvxWeb->OnClick(Frm_AboutBox->HvxWeb);
+    EXPECT_EQ(shell.Opened(), std::vector<AnsiString>{kMakerHomePage});
+    Frm_AboutBox->Btn_OK->Click();
+    EXPECT_FALSE(Frm_AboutBox->Visible());
+}
+
+TEST_F(ProgramTest, HeaderPictureOpensTheScannerPage)
+{
+    Launch();
+    Frm_KALD->Image2->OnClick(Frm_KALD->Image2);
+    EXPECT_EQ(shell.Opened(), std::vector<AnsiString>{kMakerScannerPage});
+    EXPECT_TRUE(Frm_KALD->Image2->HasPicture());
+    EXPECT_EQ(Frm_Start->Image1->PictureWidth(), 700);
+    EXPECT_EQ(Frm_Start->Image1->PictureHeight(), 365);
+}
+
+TEST_F(ProgramTest, HelpContentsPrefersTheHlpFileElseHandsTheChmToTheShell)
+{
+    Launch();
+    Frm_KALD->M_H_Contents->Click();
+    WriteFile(folder + "QM740C.hlp", "help");
+    Frm_KALD->M_H_Contents->Click();
+    EXPECT_EQ(shell.Opened(),
+              (std::vector<AnsiString>{folder + "QM740C KALD Help.chm", folder + "QM740C.hlp"}));
+}
+
+}  // namespace
