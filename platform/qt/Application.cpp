@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Form.h"
@@ -12,6 +13,8 @@ TApplication* Application = nullptr;
 TApplication::TApplication() : TComponent(nullptr)
 {
     exeName_ = FromQString(QCoreApplication::applicationFilePath());
+    // Only the main form's close ends the program; hiding or closing other windows never does.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     Application = this;
 }
 
