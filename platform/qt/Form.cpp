@@ -53,21 +53,23 @@ AnsiString TForm::Caption() const { return FromQString(window_->windowTitle()); 
 
 void TForm::SetCaption(std::string_view caption) { window_->setWindowTitle(ToQString(caption)); }
 
-int TForm::Left() const { return window_->frameGeometry().x(); }
-int TForm::Top() const { return window_->frameGeometry().y(); }
-int TForm::Width() const { return window_->frameGeometry().width(); }
-int TForm::Height() const { return window_->frameGeometry().height(); }
+// The position is that of the frame, the size that of the window inside it: Qt knows a
+// window's frame only once it is shown, and this way a placement recorded and applied again
+// never grows by the frame.
+int TForm::Left() const { return window_->x(); }
+int TForm::Top() const { return window_->y(); }
+int TForm::Width() const { return window_->width(); }
+int TForm::Height() const { return window_->height(); }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
-    const QRect frame = window_->frameGeometry();
-    const QRect inner = window_->geometry();
-    const int frameWidth = frame.width() - inner.width();
-    const int frameHeight = frame.height() - inner.height();
-    window_->setMinimumSize(0, 0);
-    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const bool fixed = borderStyle_ == TFormBorderStyle::bsSingle || borderStyle_ == TFormBorderStyle::bsDialog;
+    if (fixed) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     window_->move(left, top);
-    window_->resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
+    window_->resize(std::max(1, width), std::max(1, height));
     FixSizeIfBordered();
 }
 
@@ -83,11 +85,8 @@ int TForm::ClientHeight() const
 
 void TForm::SetClientSize(int width, int height)
 {
-    int menuHeight = (menu_ && menu_->Bar()) ? menu_->Bar()->sizeHint().height() : 0;
-    window_->setMinimumSize(0, 0);
-    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window_->resize(width, height + menuHeight);
-    FixSizeIfBordered();
+    const int menuHeight = (menu_ && menu_->Bar()) ? menu_->Bar()->sizeHint().height() : 0;
+    SetBounds(Left(), Top(), width, height + menuHeight);
 }
 
 void TForm::SetVisible(bool visible)

@@ -8,8 +8,8 @@
 // Closing: Close(), the window's close box and Alt+F4 all ask OnClose, whose action starts as
 // caHide; caNone refuses, caHide hides, caMinimize minimises. When the application's main form
 // closes, the application's message loop ends.
-// Placement: Left, Top, Width and Height are those of the whole window in screen pixels,
-// frame included; ClientWidth and ClientHeight are the area below the menu.
+// Placement: Left and Top are the window frame's position in screen pixels, Width and Height
+// the window's size inside its frame; ClientWidth and ClientHeight are the area below the menu.
 
 #include <functional>
 #include <string_view>
