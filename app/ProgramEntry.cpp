@@ -28,7 +28,65 @@
 #include "online/forms/Extended.h"
 #include "online/forms/Font582P.h"
 #include "online/forms/QM740C.h"
+#include "model/ModelTables.h"
 #include "platform/qt/Application.h"
+
+namespace {
+
+// What the windows of the link take from the main window: its settings fields and its log.
+
+void AddLogToMainWindow(const AnsiString& text)
+{
+    if (Frm_KALD) Frm_KALD->AddLog(text);
+}
+
+TLinkSettings LinkSettingsOfMainWindow()
+{
+    if (!Frm_KALD) return {};
+    return TLinkSettings{Frm_KALD->Simulation, Frm_KALD->ReplyTimeout, ModelName(), Frm_KALD->ProgramFolder};
+}
+
+TSetupOptions OptionsOfMainWindow()
+{
+    if (!Frm_KALD) return {};
+    const TFrm_KALD& m = *Frm_KALD;
+    return TSetupOptions{m.WindowsFamily, m.BaudRate,     m.PortName,    m.AutoLoad,
+                         m.SystemName,    m.ConfigFolder, m.SystemFolder};
+}
+
+void StoreOptionsInMainWindow(const TSetupOptions& options)
+{
+    if (!Frm_KALD) return;
+    Frm_KALD->BaudRate = options.BaudRate;
+    Frm_KALD->PortName = options.PortName;
+    Frm_KALD->AutoLoad = options.AutoLoad;
+    Frm_KALD->SystemName = options.SystemName;
+    Frm_KALD->ConfigFolder = options.ConfigFolder;
+    Frm_KALD->SystemFolder = options.SystemFolder;
+}
+
+OnAirSettings OnAirOfMainWindow()
+{
+    if (!Frm_KALD) return {};
+    const TFrm_KALD& m = *Frm_KALD;
+    return OnAirSettings{m.TransceiverSendTime, m.TransceiverPauseTime, m.TransceiverCutoffTime,
+                         m.VoxSetupTime,        m.PCVolume,             m.Preamble1,
+                         m.Preamble2};
+}
+
+void StoreOnAirInMainWindow(const OnAirSettings& settings)
+{
+    if (!Frm_KALD) return;
+    Frm_KALD->TransceiverSendTime = settings.TransceiverSendTime;
+    Frm_KALD->TransceiverPauseTime = settings.TransceiverPauseTime;
+    Frm_KALD->TransceiverCutoffTime = settings.TransceiverCutoffTime;
+    Frm_KALD->VoxSetupTime = settings.VoxSetupTime;
+    Frm_KALD->PCVolume = settings.PCVolume;
+    Frm_KALD->Preamble1 = settings.Preamble1;
+    Frm_KALD->Preamble2 = settings.Preamble2;
+}
+
+}  // namespace
 
 void CreateProgramWindows(TApplication& application)
 {
@@ -51,10 +109,19 @@ void CreateProgramWindows(TApplication& application)
     application.CreateForm(Frm_MOT_Band);
     application.CreateForm(Frm_MOT_Fleet);
     application.CreateForm(Frm_Setup);
+    Frm_Setup->SetMainWindow(LinkSettingsOfMainWindow, AddLogToMainWindow);
+    Frm_Setup->SetOptionsHost(TSetupOptionsHost{OptionsOfMainWindow, StoreOptionsInMainWindow, nullptr});
     application.CreateForm(Frm_Sys_Editor);
     application.CreateForm(Frm_set_tone);
     application.CreateForm(Frm_Write_to_Scan);
     application.CreateForm(Frm_MOT);
+    // The On-Air window copies the main window's On-Air values when it is created.
+    OaPSetupBindings& onAir = OaPBindings();
+    onAir.Link = Frm_Setup;
+    onAir.AddLog = AddLogToMainWindow;
+    onAir.ProgramFolder = Frm_KALD->ProgramFolder;
+    onAir.ReadSettings = OnAirOfMainWindow;
+    onAir.WriteSettings = StoreOnAirInMainWindow;
     application.CreateForm(Frm_OaP_Setup);
     application.CreateForm(Frm_SaveToDB);
     application.CreateForm(Frm_save_sys_name);

@@ -4,6 +4,7 @@
 #include "app/Start.h"
 #include "editors/Edit_Config.h"
 #include "editors/System_Editor.h"
+#include "link/forms/OaP_Setup.h"
 #include "link/forms/Setup.h"
 #include "online/forms/QM740C.h"
 #include "tests/app/ProgramFixture.h"
@@ -51,6 +52,23 @@ TEST_F(ProgramTest, EveryWindowOnceInItsOrderWithTheMainWindowFirst)
     EXPECT_EQ(Frm_KALD->WindowsFamily, "WinNT");
 }
 
+TEST_F(ProgramTest, TheLinkWindowsReadAndWriteTheMainWindowsSettings)
+{
+    WriteFile(IniPath(), "[OaP]\nPCVolume=65\n");
+    Launch();
+    OaPSetupBindings& onAir = OaPBindings();
+    EXPECT_EQ(onAir.Link, static_cast<OnAirLink*>(Frm_Setup));
+    EXPECT_EQ(onAir.ProgramFolder, folder);
+    EXPECT_EQ(onAir.ReadSettings().PCVolume, 65);
+    OnAirSettings changed = onAir.ReadSettings();
+    changed.Preamble1 = 99;
+    onAir.WriteSettings(changed);
+    EXPECT_EQ(Frm_KALD->Preamble1, 99);
+    onAir.AddLog(" OaP-send[1] MDL = 00");
+    ASSERT_EQ(Frm_KALD->LogLines->Count(), 1);
+    EXPECT_NE(Frm_KALD->LogLines->Strings(0).find(" OaP-send[1] MDL = 00"), std::string::npos);
+}
+
 TEST_F(ProgramTest, OnlyTheStartScreenFirstThenTheMainWindowOnItsFirstPage)
 {
     Launch();
@@ -75,13 +93,20 @@ TEST_F(ProgramTest, SavedPlacementsAreAppliedWhileTheStartScreenShows)
 {
     WriteFile(IniPath(), "[Screen]\nF100=(100,50,640,480)\nF110=(300,200,10,10)\nF400=(5,5,0,300)\n"
                          "F500=(0,0,1025,738)\n");
-    Launch();
+    CreateProgramWindows(*application);
+    const int setupWidth = Frm_Setup->Width();
+    const int setupHeight = Frm_Setup->Height();
+    const std::string configEditorBefore = GetFormPlacement(Frm_Edit_Config);
+    const std::string systemEditorBefore = GetFormPlacement(Frm_Sys_Editor);
+    StartProgram(*application);
     EXPECT_EQ(GetFormPlacement(Frm_KALD), "(100,50,640,480)");
-    EXPECT_EQ(Frm_Setup->Left(), 300);  // restore size 0: moved, size kept
-    EXPECT_EQ(Frm_Setup->Width(), 320);
-    EXPECT_EQ(Frm_Edit_Config->Width(), 320);  // a width of 0 does not apply
-    EXPECT_EQ(Frm_Edit_Config->Left(), 0);
-    EXPECT_EQ(Frm_Sys_Editor->Width(), 320);  // does not fit the work area
+    // Restore size 0: moved, size kept.
+    EXPECT_EQ(Frm_Setup->Left(), 300);
+    EXPECT_EQ(Frm_Setup->Top(), 200);
+    EXPECT_EQ(Frm_Setup->Width(), setupWidth);
+    EXPECT_EQ(Frm_Setup->Height(), setupHeight);
+    EXPECT_EQ(GetFormPlacement(Frm_Edit_Config), configEditorBefore);  // a width of 0 does not apply
+    EXPECT_EQ(GetFormPlacement(Frm_Sys_Editor), systemEditorBefore);   // does not fit the work area
 }
 
 TEST_F(ProgramTest, NoWorkAreaNoPlacements)
@@ -164,7 +189,11 @@ TEST_F(ProgramTest, TheMainWindowIsFreedLastWithItsLogStillThere)
     Launch();
     clock.Advance(2000);
     // A window freed before the main window may still log (the link closing its port does).
-    Frm_Setup->OnDestroy = [](TObject*) { Frm_KALD->AddLog(" port closed"); };
+    TNotifyEvent ownDestroy = Frm_Setup->OnDestroy;
+    Frm_Setup->OnDestroy = [ownDestroy](TObject* sender) {
+        if (ownDestroy) ownDestroy(sender);
+        Frm_KALD->AddLog(" port closed");
+    };
     Frm_KALD->Close();
     EndProgram();
     EXPECT_NE(ReadFile(LogPath()).find(" port closed\r\n"), std::string::npos);
