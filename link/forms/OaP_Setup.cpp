@@ -4,7 +4,7 @@
 #include "platform/qt/ComCtrls.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Keys.h"
-#include "platform/qt/Panel.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
 #include "platform/qt/TrackBar.h"

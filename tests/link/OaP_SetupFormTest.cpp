@@ -1,6 +1,6 @@
 #include "link/forms/OaP_Setup.h"
 #include "platform/qt/ComCtrls.h"
-#include "platform/qt/Panel.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
 #include "platform/qt/TrackBar.h"
