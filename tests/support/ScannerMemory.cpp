@@ -86,6 +86,9 @@ void ScannerMemory::Clear()
         numbered_["TON"][std::to_string(tone)] = "Tone,01370000,FM,0,2,0,0,10000,,20000,,";
     lockedOutFrequencies_.clear();
     lockedOutCursor_ = 0;
+    groupQuickKeys_.clear();
+    lockedOutIds_.clear();
+    lockedOutIdCursor_.clear();
 }
 
 std::string ScannerMemory::Answer(const std::string& command)
@@ -98,6 +101,7 @@ std::string ScannerMemory::Answer(const std::string& command)
     if (word == "VER") return "VER,1.02.03";
     if (word == "PRG" || word == "EPG" || word == "QSH") {
         lockedOutCursor_ = 0;
+        lockedOutIdCursor_.clear();
         return word + ",OK";
     }
     if (word == "CLR") {
@@ -206,6 +210,19 @@ std::string ScannerMemory::Set(const std::string& word, const std::vector<std::s
         std::erase(lockedOutFrequencies_, fields[0]);
         return reply("OK");
     }
+    // Group quick keys and locked-out IDs belong to a system: its index comes first.
+    if (word == "QGL" || word == "LOI" || word == "ULI") {
+        if (!Find(fields[0], 'S') || fields.size() != 2) return reply("ERR");
+        const int system = std::stoi(fields[0]);
+        if (word == "QGL") {
+            groupQuickKeys_[system] = fields[1];
+        } else {
+            auto& ids = lockedOutIds_[system];
+            std::erase(ids, fields[1]);
+            if (word == "LOI") ids.push_back(fields[1]);
+        }
+        return reply("OK");
+    }
     if (numbered_.count(word)) {
         auto& records = numbered_[word];
         if (!records.count(fields[0])) return reply("NG");
@@ -236,8 +253,19 @@ std::string ScannerMemory::Query(const std::string& word, const std::vector<std:
         if (lockedOutCursor_ >= lockedOutFrequencies_.size()) return reply("-1");
         return reply(lockedOutFrequencies_[lockedOutCursor_++]);
     }
-    if (word == "SLI" || word == "GLI") return reply("-1");
-    if (word == "QGL") return reply("0000000000");
+    if (word == "SLI" || word == "GLI") {
+        if (!Find(index, 'S')) return reply("-1");
+        const int system = std::stoi(index);
+        const auto& ids = lockedOutIds_[system];
+        size_t& cursor = lockedOutIdCursor_[system];
+        if (cursor >= ids.size()) return reply("-1");
+        return reply(ids[cursor++]);
+    }
+    if (word == "QGL") {
+        if (!Find(index, 'S')) return reply("NG");
+        const auto it = groupQuickKeys_.find(std::stoi(index));
+        return reply(it == groupQuickKeys_.end() ? "0000000000" : it->second);
+    }
     if (numbered_.count(word)) {
         const auto& records = numbered_[word];
         const auto it = records.find(index);

@@ -63,4 +63,8 @@ private:
     std::vector<std::string> lockedOutFrequencies_;
     size_t lockedOutCursor_ = 0;
     size_t capacity_ = static_cast<size_t>(-1);
+    // Per system index: its group quick keys, and its locked-out IDs with the query cursor.
+    std::map<int, std::string> groupQuickKeys_;
+    std::map<int, std::vector<std::string>> lockedOutIds_;
+    std::map<int, size_t> lockedOutIdCursor_;
 };

@@ -1,0 +1,392 @@
+// The scanner reading against the simulated scanner, over the in-memory port and over a real
+// pseudo-terminal: a full read of every kind of system, each error path, and the read from a
+// simulated-reply file.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+#include "link/ConfigCommands.h"
+#include "link/SystemCommands.h"
+#include "model/ModelTables.h"
+#include "tests/link/ConfigFixtures.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tests/link/ReadRig.h"
+#include "tests/link/SystemFixtures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines ListLines(const TStringList& list) { return link_test::Lines(list); }
+
+std::vector<std::string> Commands(const TKALD_system& system)
+{
+    TStringList commands;
+    BuildSystemCommands(system, commands);
+    return ListLines(commands);
+}
+
+std::vector<std::string> Commands(const TKALD_config& config)
+{
+    TStringList commands;
+    BuildConfigCommands(config, commands);
+    return ListLines(commands);
+}
+
+// A switch sent empty comes back as the scanner's own setting.
+void FillSwitchesSentEmpty(TKALD_system& s)
+{
+    if (s.Attenuator.empty()) s.Attenuator = "OFF";
+    if (s.ControlChannelOnly.empty()) s.ControlChannelOnly = "OFF";
+    if (s.Mfid.empty()) s.Mfid = "0";
+}
+
+// Every numbered record set, so that the scanner holds none that the fixture lacks.
+std::unique_ptr<TKALD_config> FullConfig()
+{
+    auto config = fixtures::FilledConfig();
+    config->BroadcastBands[3].Index = "4";
+    config->CustomSearches[2].Index = "3";
+    config->SameGroups[4].Index = "5";
+    config->ServiceSearches[3].Name = "Marine";
+    config->ToneOuts[1].Frequency = "138.0000";
+    return config;
+}
+
+struct Stored {
+    std::unique_ptr<TKALD_system> system;
+    std::string quickKeys;              // "" for none written
+    std::vector<std::string> lockouts;  // locked-out IDs
+};
+
+// What the scanner of the full read holds, in its order: every type group, two systems that
+// share a name with a third in other letters, a system under the scanner's caption, a system
+// without groups and one whose only group is empty.
+std::vector<Stored> ScannerContents()
+{
+    std::vector<Stored> v;
+    v.push_back({fixtures::Conventional(), "0101000000", {}});
+    v.back().system->Name = "Fire";
+    v.push_back({fixtures::Racing(), "", {}});
+    v.push_back({fixtures::Edacs(), "1000000000", {"02-041", "02-042"}});
+    v.back().system->Name = "Fire";
+    v.push_back({fixtures::Ltr(), "", {"100101"}});
+    v.push_back({fixtures::MotorolaType1(), "", {}});
+    v.back().system->Name = "";
+    v.push_back({fixtures::MotorolaType2(), "0000000001", {"48"}});
+    v.back().system->Name = "FIRE";
+    auto empty = std::make_unique<TKALD_system>();
+    empty->Type = "CNV";
+    empty->Name = "No groups";
+    empty->ApplyTypeDefaults();
+    v.push_back({std::move(empty), "", {}});
+    auto quiet = fixtures::Conventional();
+    quiet->Name = "Quiet";
+    quiet->ChannelGroups.resize(1);
+    quiet->ChannelGroups[0]->Channels.clear();
+    v.push_back({std::move(quiet), "", {}});
+    for (auto& s : v) FillSwitchesSentEmpty(*s.system);
+    return v;
+}
+
+void ProgramScanner(ScannerMemory& memory, const TKALD_config& config,
+                    const std::vector<Stored>& contents)
+{
+    TStringList configCommands;
+    BuildConfigCommands(config, configCommands);
+    Program(memory, ListLines(configCommands));
+    for (const auto& s : contents) {
+        TStringList commands;
+        BuildSystemCommands(*s.system, commands);
+        if (!s.quickKeys.empty()) commands.Add("QGL," + s.quickKeys);
+        for (const auto& id : s.lockouts) commands.Add("LOI," + id);
+        Program(memory, ListLines(commands));
+    }
+}
+
+class ScannerReadingTest : public ::testing::TestWithParam<ReadRigKind> {
+protected:
+    ScannerReadingTest() : h(GetParam().make()) {}
+
+    void ExpectNothingHeld()
+    {
+        EXPECT_FALSE(h.reading.ReadComplete);
+        EXPECT_EQ(h.reading.Config, nullptr);
+        EXPECT_EQ(h.reading.CurrentSystem, nullptr);
+        EXPECT_EQ(h.reading.SinReplies, nullptr);
+        EXPECT_FALSE(h.link.IsOpen());
+        EXPECT_FALSE(h.reading.Reading());
+    }
+
+    void ExpectFailure(const std::string& logLine, const std::string& message,
+                       const std::string& status)
+    {
+        ASSERT_FALSE(h.readRec.log.empty());
+        EXPECT_EQ(h.readRec.log.back(), "4711" + logLine);
+        EXPECT_EQ(h.readRec.warnings, Lines{message});
+        ASSERT_FALSE(h.readRec.statuses.empty());
+        EXPECT_EQ(h.readRec.statuses.back(), status);
+        ExpectNothingHeld();
+    }
+
+    ReadHarness h;
+};
+
+TEST_P(ScannerReadingTest, AFullReadHoldsWhatTheScannerHolds)
+{
+    const auto config = FullConfig();
+    const auto contents = ScannerContents();
+    ProgramScanner(h.memory, *config, contents);
+    const std::string freeBlocks = h.memory.Answer("RMB").substr(4);
+
+    ASSERT_TRUE(h.Read());
+
+    ASSERT_TRUE(h.reading.ReadComplete);
+    ASSERT_NE(h.reading.Config, nullptr);
+    const TKALD_config& read = *h.reading.Config;
+    EXPECT_EQ(read.Model, "QM740C");
+    EXPECT_EQ(Commands(read), Commands(*config));
+    EXPECT_EQ(read.LockedOutFrequencies, config->LockedOutFrequencies);
+
+    ASSERT_EQ(read.Systems.Count(), static_cast<int>(contents.size()));
+    const Lines names{"Fire", "Daytona", "Fire#1", "Metro LTR", "", "FIRE#2", "No groups", "Quiet"};
+    for (int i = 0; i < read.Systems.Count(); ++i) {
+        const TKALD_system* system = read.Systems.Objects(i);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(Commands(*system), Commands(*contents[i].system)) << i;
+        if (!names[i].empty()) {
+            EXPECT_EQ(read.Systems[i], names[i]);
+            EXPECT_EQ(system->ScannerName, names[i]);
+        }
+    }
+    EXPECT_EQ(read.Systems[4].substr(0, 9), "System 5 ");
+    EXPECT_EQ(read.Systems.Objects(4)->Name, "{" + read.Systems[4] + "}");
+
+    // Quick keys and locked-out IDs are filed under the names the systems are stored under.
+    const Lines quickKeys = ListLines(read.GroupQuickKeys);
+    for (const char* line : {"Fire,0101000000", "Fire#1,1000000000", "FIRE#2,0000000001",
+                             "Daytona,0000000000"})
+        EXPECT_NE(std::find(quickKeys.begin(), quickKeys.end(), line), quickKeys.end()) << line;
+    EXPECT_EQ(quickKeys.size(), contents.size());
+    EXPECT_EQ(ListLines(read.LockedOutTgids),
+              (Lines{"\"Metro LTR\",100101", "FIRE#2,48", "Fire#1,02-041", "Fire#1,02-042"}));
+    ASSERT_EQ(read.ScannerLockouts.Count(), 4);
+    EXPECT_EQ(read.ScannerLockouts[0].substr(read.ScannerLockouts[0].find(',')), ",02-041");
+
+    // Only the trunked systems are asked for locked-out IDs, each until the scanner says "-1".
+    const auto sent = h.rig->scanner.Received();
+    const auto sli = std::count_if(sent.begin(), sent.end(),
+                                   [](const std::string& c) { return c.rfind("SLI,", 0) == 0; });
+    EXPECT_EQ(sli, 4 + 4);
+
+    Lines statuses{"MDL", "CFG", "SYS"};
+    statuses.insert(statuses.end(), contents.size(), "SYSNAM");
+    statuses.push_back("END");
+    EXPECT_EQ(h.readRec.statuses, statuses);
+    EXPECT_TRUE(h.readRec.warnings.empty());
+    EXPECT_FALSE(h.link.IsOpen());
+    EXPECT_EQ(sent.back(), "EPG");
+
+    int c[9];
+    ASSERT_TRUE(h.reading.GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    // Systems; groups (a trunked system also reports the group of its system frequencies);
+    // channels; system frequencies; named items; free blocks; conventional; trunked; IDs.
+    const int trunked = 4;
+    const int groups = (2 + 2 + 1 + 1 + 1 + 1 + 0 + 1) + trunked;
+    const int channels = 3 + 2 + 0 + 0;
+    const int lcns = 2 + 2 + 2 + 1;
+    const int tgids = 2 + 1 + 2 + 1;
+    // Named: systems 7 (one caption); groups Dispatch, 24 Gordon, 3 Earnhardt, Fire, Buses,
+    // Police, DOT, Dispatch; channels Main, Tac {2}, Pit; IDs Dispatch, Route 5, Patrol, Plows.
+    const int named = 7 + 8 + 3 + 4;
+    EXPECT_EQ((std::vector<int>(c, c + 9)),
+              (std::vector<int>{8, groups, channels, lcns, named, std::stoi(freeBlocks), 4, trunked,
+                                tgids}));
+}
+
+TEST_P(ScannerReadingTest, AScannerWithoutSystems)
+{
+    ASSERT_TRUE(h.Read());
+    EXPECT_EQ(h.readRec.statuses, (Lines{"MDL", "CFG", "SYS", "END"}));
+    ASSERT_TRUE(h.reading.ReadComplete);
+    EXPECT_EQ(h.reading.Config->Systems.Count(), 0);
+    int c[9];
+    ASSERT_TRUE(h.reading.GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    EXPECT_EQ((std::vector<int>(c, c + 9)), (std::vector<int>{0, 0, 0, 0, 0, 3749, 0, 0, 0}));
+}
+
+TEST_P(ScannerReadingTest, TheQueriesOfTheGlobalSettingsGoOutInOrder)
+{
+    ASSERT_TRUE(h.Read());
+    Lines want{"MDL", "QSH,00250000,,,,,,,,", "PRG", "VER", "MEM", "RMB", "SCO"};
+    for (int k = 0; k <= 9; ++k) want.push_back("BBS," + std::to_string(k));
+    want.insert(want.end(), {"CLC", "CSG"});
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) want.push_back("CSP," + std::to_string(k));
+    for (int k = 1; k <= 5; ++k) want.push_back("SGP," + std::to_string(k));
+    want.push_back("WXS");
+    for (int k = 1; k <= 13; ++k) want.push_back("SSP," + std::to_string(k));
+    for (int k = 0; k <= 9; ++k) want.push_back("TON," + std::to_string(k));
+    want.insert(want.end(), {"OMS", "PRI", "BLT", "KBP", "AGV", "BSV", "VOL", "SQL", "BAR", "CNT",
+                             "AIR", "QSL", "GLF", "SIH", "EPG"});
+    EXPECT_EQ(h.rig->scanner.Received(), want);
+}
+
+TEST_P(ScannerReadingTest, NoReply)
+{
+    h.rig->scanner.AddFault(Fault(SimFault::DropReply, "MEM", 0, 100));
+    ASSERT_TRUE(h.Read());
+    EXPECT_EQ(h.rig->scanner.Received().back(), "MEM");
+    ExpectFailure(" COMERR - Connect to Scan",
+                  "Communication Error! Please Check Scanner Remote Setting.", "CER");
+}
+
+TEST_P(ScannerReadingTest, ErrAfterTheResends)
+{
+    h.rig->scanner.AddFault(Fault(SimFault::Err, "SCO", 0, 4));
+    ASSERT_TRUE(h.Read());
+    ExpectFailure(" PRGERR : Connect to Scan :SCO,ERR", "Scanner Read error", "CER");
+}
+
+TEST_P(ScannerReadingTest, NgToVerIsAReadError)
+{
+    h.rig->scanner.AddFault(Fault(SimFault::Ng, "VER"));
+    ASSERT_TRUE(h.Read());
+    ExpectFailure(" PRGERR : Connect to Scan :VER,NG", "Scanner Read error", "CER");
+}
+
+TEST_P(ScannerReadingTest, NgToQshOrPrgMeansTheScannerIsBusy)
+{
+    for (const char* word : {"QSH", "PRG"}) {
+        h.readRec = ReadRecorder{};
+        h.readRec.portName = h.rig->PortName();
+        h.rig->scanner.AddFault(Fault(SimFault::Ng, word));
+        ASSERT_TRUE(h.Read());
+        ExpectFailure(std::string(" NOTRDY - Connect to Scan :") + word + ",NG",
+                      "Scanner set is in Menu mode, or under Direct Entry or Quick Save "
+                      "operation.\nExit Menu Mode or finish Direct Entry/Quick Save operation and "
+                      "try again.",
+                      "SNR");
+    }
+}
+
+TEST_P(ScannerReadingTest, AnotherModel)
+{
+    h.rig->scanner.SetModel("QM999X");
+    ASSERT_TRUE(h.Read());
+    ExpectFailure(" WrongModel - Connect to Scan :QM999X", "This scanner model is not supported!",
+                  "MER");
+    EXPECT_EQ(h.rig->scanner.Received(), Lines{"MDL"});
+}
+
+TEST_P(ScannerReadingTest, AHangUpMidRead)
+{
+    const auto contents = ScannerContents();
+    ProgramScanner(h.memory, *fixtures::DefaultConfig(), contents);
+    h.rig->scanner.AddFault(Fault(SimFault::Hangup, "TIN"));
+    ASSERT_TRUE(h.Read());
+    EXPECT_EQ(h.rig->scanner.Received().back().substr(0, 3), "TIN");
+    ExpectFailure(" COMERR - Connect to Scan",
+                  "Communication Error! Please Check Scanner Remote Setting.", "CER");
+}
+
+TEST_P(ScannerReadingTest, AChainThatLoopsIsAReadError)
+{
+    const auto contents = ScannerContents();
+    ProgramScanner(h.memory, *fixtures::DefaultConfig(), contents);
+    // The first channel of the first group names itself as the next one.
+    const std::string group = h.memory.Answer("GIN," + [&] {
+        const std::string sin = h.memory.Answer("SIN," + h.memory.Answer("SIH").substr(4));
+        TStringList parts;
+        TScannerReading::SplitReply(parts, sin);
+        return std::string(parts[14]);
+    }());
+    TStringList parts;
+    TScannerReading::SplitReply(parts, group);
+    const std::string channel = parts[8];
+    std::string looped = h.memory.Answer("CIN," + channel);
+    looped = looped.substr(0, looped.rfind(',') + 1) + channel;
+    h.rig->scanner.SetItem("CIN," + channel, looped);
+
+    ASSERT_TRUE(h.Read());
+    ExpectFailure(" PRGERR : Connect to Scan :" + looped, "Scanner Read error", "CER");
+}
+
+TEST_P(ScannerReadingTest, ALockedOutFrequencyListThatNeverEndsIsAReadError)
+{
+    h.rig->scanner.SetItem("GLF", "GLF,01625500");
+    ASSERT_TRUE(h.Read());
+    ExpectFailure(" PRGERR : Connect to Scan :GLF,01625500", "Scanner Read error", "CER");
+    EXPECT_EQ(h.rig->scanner.Received().size(), 72u);  // 70 queries before two "GLF"
+}
+
+TEST_P(ScannerReadingTest, TheNextReadFreesTheLastOneFirst)
+{
+    ProgramScanner(h.memory, *fixtures::DefaultConfig(), ScannerContents());
+    ASSERT_TRUE(h.Read());
+    ASSERT_TRUE(h.reading.ReadComplete);
+    h.rig->scanner.SetModel("QM999X");
+    ASSERT_TRUE(h.reading.StartRead());
+    EXPECT_FALSE(h.reading.ReadComplete);
+    EXPECT_EQ(h.reading.Config->Systems.Count(), 0);
+    int c[9];
+    EXPECT_FALSE(h.reading.GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    h.RunToEnd();
+    ExpectNothingHeld();
+}
+
+// The replies of a real read, as the link logged them, played back from a file.
+TEST_P(ScannerReadingTest, TheSameReadFromASimulatedReplyFile)
+{
+    const auto config = FullConfig();
+    ProgramScanner(h.memory, *config, ScannerContents());
+    ASSERT_TRUE(h.Read());
+    ASSERT_TRUE(h.reading.ReadComplete);
+    const Lines want = Commands(*h.reading.Config);
+    std::vector<Lines> systems;
+    for (int i = 0; i < h.reading.Config->Systems.Count(); ++i)
+        systems.push_back(Commands(*h.reading.Config->Systems.Objects(i)));
+
+    char path[] = "/tmp/kald-replies-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (const auto& line : h.linkRec.LogOf(" Rx ")) out << line.substr(4) << "\r\n";
+    }
+    h.linkRec.settings.Simulation = "1";
+    h.linkRec.chosenFile = path;
+    h.readRec.statuses.clear();
+    const size_t commandsBefore = h.rig->scanner.CommandCount();
+
+    ASSERT_TRUE(h.Read());
+    std::remove(path);
+    ASSERT_TRUE(h.reading.ReadComplete);
+    EXPECT_EQ(Commands(*h.reading.Config), want);
+    ASSERT_EQ(h.reading.Config->Systems.Count(), static_cast<int>(systems.size()));
+    for (int i = 0; i < h.reading.Config->Systems.Count(); ++i)
+        EXPECT_EQ(Commands(*h.reading.Config->Systems.Objects(i)), systems[i]) << i;
+    EXPECT_EQ(h.readRec.statuses.back(), "END");
+    // The commands still go out over the port; the scanner's answers are not what counts.
+    EXPECT_GT(h.rig->scanner.CommandCount(), commandsBefore);
+}
+
+TEST_P(ScannerReadingTest, APortThatDoesNotOpenHoldsNothing)
+{
+    h.readRec.portName = "/dev/kald-no-such-port";
+    if (std::string(GetParam().name) == "Memory") GTEST_SKIP() << "the memory port always opens";
+    EXPECT_FALSE(h.reading.StartRead());
+    ExpectNothingHeld();
+    EXPECT_TRUE(h.readRec.statuses.empty());
+    EXPECT_EQ(h.linkRec.errors.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, ScannerReadingTest, ::testing::ValuesIn(ReadRigKinds()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
