@@ -262,8 +262,8 @@ std::string ScannerMemory::Query(const std::string& word, const std::vector<std:
         return reply(ids[cursor++]);
     }
     if (word == "QGL") {
-        if (!Find(index, 'S')) return reply("NG");
-        const auto it = groupQuickKeys_.find(std::stoi(index));
+        const auto it = Find(index, 'S') ? groupQuickKeys_.find(std::stoi(index))
+                                         : groupQuickKeys_.end();
         return reply(it == groupQuickKeys_.end() ? "0000000000" : it->second);
     }
     if (numbered_.count(word)) {
