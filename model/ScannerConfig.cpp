@@ -53,6 +53,12 @@ void TSystemNameList::SetObject(int index, std::unique_ptr<TKALD_system> system)
     systems_[static_cast<size_t>(index)] = std::move(system);
 }
 
+void TSystemNameList::SetName(int index, AnsiString name)
+{
+    if (index < 0 || index >= Count()) return;
+    names_.SetString(index, std::move(name));
+}
+
 void TSystemNameList::Delete(int index)
 {
     if (index < 0 || index >= Count()) return;

@@ -154,6 +154,8 @@ public:
     int AddObject(AnsiString name, std::unique_ptr<TKALD_system> system);
     // Attaches a system to a line; the one attached before is freed.
     void SetObject(int index, std::unique_ptr<TKALD_system> system);
+    // Gives a line a new name; its system stays attached.
+    void SetName(int index, AnsiString name);
     void Delete(int index);
     void Clear();
     int IndexOf(std::string_view name) const { return names_.IndexOf(name); }
