@@ -50,7 +50,12 @@ TScannerReading::TScannerReading(TScannerReadLink& link, TScannerReadServices se
     Counters.SearchGroupIndex = 0;
 }
 
-TScannerReading::~TScannerReading() { FreeReadData(); }
+TScannerReading::~TScannerReading()
+{
+    // The windows that would be told may be gone already; nothing is told at the end.
+    services_.ReleasingReadData = nullptr;
+    FreeReadData();
+}
 
 void TScannerReading::Status(const AnsiString& code)
 {
@@ -120,6 +125,7 @@ AnsiString TScannerReading::UniqueSystemName(const TStringList& names, const Ans
 void TScannerReading::FreeReadData()
 {
     ReadComplete = false;
+    if (Config && services_.ReleasingReadData) services_.ReleasingReadData();
     Config.reset();
     CurrentSystem.reset();
     SinReplies.reset();

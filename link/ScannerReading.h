@@ -46,6 +46,9 @@ struct TScannerReadServices {
     std::function<void(const AnsiString& text)> ShowWarning;
     std::function<int()> BaudRate;
     std::function<AnsiString()> PortName;
+    // Called before the data of a read are freed, while they still exist: whatever works on
+    // them (the save window) lets go of them now.
+    std::function<void()> ReleasingReadData;
 };
 
 // The codes that come back with a reply: the link's own codes, then one step per command.

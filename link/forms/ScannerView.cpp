@@ -4,9 +4,74 @@ TFrm_Scanner_View* Frm_Scanner_View = nullptr;
 
 TFrm_Scanner_View::TFrm_Scanner_View(TComponent* owner) : TForm(owner)
 {
+    OnCreate = [this](TObject* sender) { FormCreate(sender); };
+    OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
 }
 
 TFrm_Scanner_View::~TFrm_Scanner_View()
 {
+    reading_.reset();
     if (Frm_Scanner_View == this) Frm_Scanner_View = nullptr;
 }
+
+void TFrm_Scanner_View::FormCreate(TObject*) {}
+
+void TFrm_Scanner_View::FormDestroy(TObject*)
+{
+    if (reading_) reading_->FreeReadData();
+}
+
+void TFrm_Scanner_View::Connect(TCommandLink& link, TScannerReadServices services)
+{
+    reading_.reset();
+    link_ = std::make_unique<TCommandLinkReadLink>(link);
+    reading_ = std::make_unique<TScannerReading>(*link_, std::move(services));
+    link.Clients().ScannerViewReply = [this](uint8_t code, const AnsiString& reply) {
+        OnScannerReply(code, reply);
+    };
+}
+
+bool TFrm_Scanner_View::StartRead() { return reading_ && reading_->StartRead(); }
+
+void TFrm_Scanner_View::OnScannerReply(uint8_t code, const AnsiString& reply)
+{
+    if (reading_) reading_->OnScannerReply(code, reply);
+}
+
+void TFrm_Scanner_View::ReleaseReadData()
+{
+    if (reading_) reading_->ReleaseReadData();
+}
+
+bool TFrm_Scanner_View::GetScannerCounts(int& systems, int& groups, int& channels, int& lcns,
+                                         int& namedItems, int& freeMemoryBlocks,
+                                         int& conventionalSystems, int& trunkedSystems,
+                                         int& tgids) const
+{
+    return reading_ && reading_->GetScannerCounts(systems, groups, channels, lcns, namedItems,
+                                                  freeMemoryBlocks, conventionalSystems,
+                                                  trunkedSystems, tgids);
+}
+
+void TFrm_Scanner_View::SetScannerCounts(const int& systems, const int& groups,
+                                         const int& channels, const int& lcns,
+                                         const int& namedItems, const int& freeMemoryBlocks,
+                                         const int& conventionalSystems,
+                                         const int& trunkedSystems, const int& tgids)
+{
+    if (reading_)
+        reading_->SetScannerCounts(systems, groups, channels, lcns, namedItems, freeMemoryBlocks,
+                                   conventionalSystems, trunkedSystems, tgids);
+}
+
+TKALD_config* TFrm_Scanner_View::Config() const
+{
+    return reading_ ? reading_->Config.get() : nullptr;
+}
+
+TKALD_system* TFrm_Scanner_View::CurrentSystem() const
+{
+    return reading_ ? reading_->CurrentSystem.get() : nullptr;
+}
+
+bool TFrm_Scanner_View::ReadComplete() const { return reading_ && reading_->ReadComplete; }

@@ -28,6 +28,8 @@ struct ReadRecorder {
     std::string portName;
     // Runs on each status, as the main window would react.
     std::function<void(const std::string&)> onStatus;
+    // Runs when a warning shows.
+    std::function<void()> onWarning;
 
     TScannerReadServices Services()
     {
@@ -38,7 +40,10 @@ struct ReadRecorder {
         };
         s.AddLogLine = [this](const AnsiString& line) { log.push_back(line); };
         s.TickCount = [this] { return tick; };
-        s.ShowWarning = [this](const AnsiString& text) { warnings.push_back(text); };
+        s.ShowWarning = [this](const AnsiString& text) {
+            warnings.push_back(text);
+            if (onWarning) onWarning();
+        };
         s.BaudRate = [] { return 115200; };
         s.PortName = [this] { return AnsiString(portName); };
         return s;

@@ -111,7 +111,12 @@ void ProgramScanner(ScannerMemory& memory, const TKALD_config& config,
 
 class ScannerReadingTest : public ::testing::TestWithParam<ReadRigKind> {
 protected:
-    ScannerReadingTest() : h(GetParam().make()) {}
+    ScannerReadingTest() : h(GetParam().make())
+    {
+        h.readRec.onWarning = [this] {
+            cleanAtWarning.push_back(h.reading.Config == nullptr && !h.link.IsOpen());
+        };
+    }
 
     void ExpectNothingHeld()
     {
@@ -129,12 +134,15 @@ protected:
         ASSERT_FALSE(h.readRec.log.empty());
         EXPECT_EQ(h.readRec.log.back(), "4711" + logLine);
         EXPECT_EQ(h.readRec.warnings, Lines{message});
+        // The port is closed and the data are gone before the box waits on the user.
+        EXPECT_EQ(cleanAtWarning, std::vector<bool>{true});
         ASSERT_FALSE(h.readRec.statuses.empty());
         EXPECT_EQ(h.readRec.statuses.back(), status);
         ExpectNothingHeld();
     }
 
     ReadHarness h;
+    std::vector<bool> cleanAtWarning;
 };
 
 TEST_P(ScannerReadingTest, AFullReadHoldsWhatTheScannerHolds)
@@ -262,8 +270,8 @@ TEST_P(ScannerReadingTest, NgToVerIsAReadError)
 TEST_P(ScannerReadingTest, NgToQshOrPrgMeansTheScannerIsBusy)
 {
     for (const char* word : {"QSH", "PRG"}) {
-        h.readRec = ReadRecorder{};
-        h.readRec.portName = h.rig->PortName();
+        h.readRec.warnings.clear();
+        cleanAtWarning.clear();
         h.rig->scanner.AddFault(Fault(SimFault::Ng, word));
         ASSERT_TRUE(h.Read());
         ExpectFailure(std::string(" NOTRDY - Connect to Scan :") + word + ",NG",

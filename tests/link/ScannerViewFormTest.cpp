@@ -1,0 +1,105 @@
+// The reading's window over the options window's link: a whole read through the Qt event loop
+// over a pseudo-terminal, and the release of what was read.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include "link/forms/ScannerView.h"
+#include "link/forms/Setup.h"
+#include "tests/support/PtyScanner.h"
+#include "tests/support/ScannerMemory.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+
+namespace {
+
+std::string Body(const std::string& reply) { return reply.size() > 4 ? reply.substr(4) : ""; }
+
+class ScannerViewFormTest : public ::testing::Test {
+protected:
+    ScannerViewFormTest()
+        : setup(NewForm<TFrm_Setup>(nullptr)), view(NewForm<TFrm_Scanner_View>(nullptr))
+    {
+        setup->WaitAfterOpen = [](int) {};
+        setup->SetMainWindow([] { return TLinkSettings{"", true, "QM740C", "/opt/kald/"}; },
+                             [this](const AnsiString& line) { linkLog.push_back(line); });
+        TScannerReadServices services;
+        services.ShowScannerStatus = [this](const AnsiString& code) { statuses.push_back(code); };
+        services.AddLogLine = [this](const AnsiString& line) { log.push_back(line); };
+        services.TickCount = [] { return 12; };
+        services.ShowWarning = [this](const AnsiString& text) { warnings.push_back(text); };
+        services.BaudRate = [] { return 115200; };
+        services.PortName = [this] { return AnsiString(pty.PortName()); };
+        services.ReleasingReadData = [this] { released.push_back(view->Config() != nullptr); };
+        view->Connect(setup->Link(), services);
+        scanner.SetBackend([this](const std::string& command) { return memory.Answer(command); });
+    }
+
+    bool ProcessEventsUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 20000) QCoreApplication::processEvents();
+        return done();
+    }
+
+    ScriptedMessageBoxes boxes;
+    ScannerMemory memory;
+    SimScanner scanner;
+    PtyScanner pty{scanner};
+    std::vector<std::string> linkLog, log, statuses, warnings;
+    std::vector<bool> released;
+    TOwned<TFrm_Setup> setup;
+    TOwned<TFrm_Scanner_View> view;
+};
+
+TEST_F(ScannerViewFormTest, AReadThroughTheEventLoopAndItsRelease)
+{
+    const std::string system = Body(memory.Answer("CSY,CNV"));
+    memory.Answer("SIN," + system + ",Harbor,.,2,UNLOCKED,OFF,2,OFF,AUTO,8,");
+    const std::string group = Body(memory.Answer("AGC," + system));
+    memory.Answer("GIN," + group + ",Pier,.,UNLOCKED");
+
+    ASSERT_TRUE(view->StartRead());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return view->ReadComplete(); }));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"MDL", "CFG", "SYS", "SYSNAM", "END"}));
+    ASSERT_NE(view->Config(), nullptr);
+    ASSERT_EQ(view->Config()->Systems.Count(), 1);
+    EXPECT_EQ(view->Config()->Systems[0], "Harbor");
+    EXPECT_FALSE(setup->Link().IsOpen());
+    EXPECT_TRUE(warnings.empty());
+    int c[9];
+    ASSERT_TRUE(view->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    EXPECT_EQ(c[0], 1);
+    EXPECT_EQ(c[1], 1);
+    const int counts[9] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+    view->SetScannerCounts(counts[0], counts[1], counts[2], counts[3], counts[4], counts[5],
+                           counts[6], counts[7], counts[8]);
+    ASSERT_TRUE(view->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    EXPECT_EQ(std::vector<int>(c, c + 9), std::vector<int>(counts, counts + 9));
+
+    EXPECT_TRUE(released.empty());
+    view->ReleaseReadData();
+    EXPECT_EQ(released, std::vector<bool>{true});  // told while the data still existed
+    EXPECT_EQ(view->Config(), nullptr);
+    EXPECT_FALSE(view->ReadComplete());
+    EXPECT_FALSE(view->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    view->SetScannerCounts(counts[0], counts[1], counts[2], counts[3], counts[4], counts[5],
+                           counts[6], counts[7], counts[8]);
+    EXPECT_FALSE(view->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+}
+
+TEST_F(ScannerViewFormTest, AFailedReadLetsGoOfItsDataBeforeTheBoxShows)
+{
+    scanner.AddFault(Fault(SimFault::Err, "VER", 0, 4));
+    ASSERT_TRUE(view->StartRead());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !warnings.empty(); }));
+    EXPECT_EQ(warnings, std::vector<std::string>{"Scanner Read error"});
+    EXPECT_EQ(log.back(), "12 PRGERR : Connect to Scan :VER,ERR");
+    EXPECT_EQ(statuses.back(), "CER");
+    EXPECT_EQ(released, std::vector<bool>{true});
+    EXPECT_EQ(view->Config(), nullptr);
+    EXPECT_FALSE(setup->Link().IsOpen());
+}
+
+}  // namespace
