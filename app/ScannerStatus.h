@@ -1,0 +1,90 @@
+#pragma once
+// The main window's scanner status display: the status codes that the reading, the write
+// engine and the front panel send become the status text, a blinking label and the state of
+// the connection controls. The main window gives it its controls (any may be missing) and the
+// steps that belong to its other parts (the Scanner View lists, the reading, the write window).
+// Window thread only.
+
+#include <functional>
+
+#include "platform/core/AnsiString.h"
+#include "platform/core/Timer.h"
+
+class TButton;
+class TLabel;
+class TMenuItem;
+class TPageControl;
+class TTabSheet;
+
+struct TScannerStatusControls {
+    TLabel* Label5 = nullptr;  // status text
+    TLabel* Label6 = nullptr;  // memory use of a write
+    TButton* Btn_Con = nullptr;
+    TButton* Btn_Dis = nullptr;
+    TButton* Btn_Online = nullptr;
+    TButton* Btn_Exit = nullptr;
+    TButton* Btn_WtScn = nullptr;
+    TButton* Btn_Save = nullptr;
+    TMenuItem* M_F_Con_Scan = nullptr;
+    TMenuItem* M_F_Dis_Scan = nullptr;
+    TMenuItem* M_F_On_Con = nullptr;
+    TMenuItem* M_F_Print = nullptr;
+    TMenuItem* M_F_Save = nullptr;
+    TMenuItem* M_F_Exit = nullptr;
+    TMenuItem* M_A_WritetoScanner = nullptr;
+    TPageControl* PageControl1 = nullptr;
+    TTabSheet* TabSheet1 = nullptr;  // "Scanner View"
+    TTabSheet* TabSheet2 = nullptr;  // "Data Base"
+};
+
+// What the other parts of the main window and its neighbours do at the status display's steps.
+struct TScannerStatusHooks {
+    std::function<void()> ShowConfigurationInfo;  // "SYS": the configuration's report
+    std::function<void()> AppendSystemRead;       // "SYSNAM": the report of the system just read
+    std::function<void()> AppendReadEnd;          // "END": the empty lines after the reports
+    std::function<void()> HideScannerView;        // disconnected: lists hidden, "not connected"
+    std::function<void()> PrepareScannerView;     // Connect: lists shown and emptied
+    std::function<bool()> StartRead;              // the scanner reading
+    std::function<bool()> CompletedReadHeld;
+    std::function<void()> ReleaseReadData;
+    std::function<void()> WriteWindowConnected;   // the read the write window asked for ended
+    std::function<void()> WriteWindowResetState;  // it failed, or the controls were restored
+};
+
+class TScannerStatus {
+public:
+    TScannerStatus(TScannerStatusControls controls, TScannerStatusHooks hooks);
+
+    void ShowScannerStatus(const AnsiString& code);
+    // 0 idle, 1 reading, 2 connected, 3 write window open.
+    void SetConnectionState(unsigned char state);
+    void RestoreControls();
+    void RestoreControlsAfterWrite() { RestoreControls(); }
+    void ScannerReadDone();
+    void ShowDisconnected();
+    void StartBlink();
+    void StopBlink();
+    void Lb5blinkTimer(TObject* sender);
+
+    void Btn_ConClick(TObject* sender);
+    void Btn_DisClick(TObject* sender);
+    void ConnectForWrite();
+    // The part of the page change that is this display's: print, save and write items.
+    void PageControl1Change();
+
+    bool ScannerViewShown() const;
+    bool DataBaseShown() const;
+
+    TTimer Lb5blink;
+    bool ReadDone = false;
+    bool ConnectingForWrite = false;
+    unsigned char ConnectionState = 0;
+
+private:
+    TScannerStatusControls c_;
+    TScannerStatusHooks hooks_;
+};
+
+// The name under which a system read shows in the systems list: a scanner caption in braces
+// shows bare ("{System 1A}" shows "System 1A", and a lone brace at either end goes).
+AnsiString ListedSystemName(const AnsiString& name);
