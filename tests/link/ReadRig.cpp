@@ -17,12 +17,21 @@ void PtyReadRig::CountingPort::SetOnReceiveData(TReceiveDataEvent handler)
         });
 }
 
+void PtyReadRig::CountingPort::SetOnRequestHangup(TNotifyEvent handler)
+{
+    TCommPortOverComm::SetOnRequestHangup([this, handler](TObject* sender) {
+        ++hangups;
+        if (handler) handler(sender);
+    });
+}
+
 void PtyReadRig::Settle()
 {
-    // A hang-up reaches the link as a posted call too; running what is queued delivers it.
-    ASSERT_TRUE(window_.RunUntil(
-        [&] { return pty_.Handled() >= port_.sent && port_.received >= pty_.LinesWritten(); }));
-    window_.RunPending();
+    // Quiet means: every command answered, every reply delivered, and a hang-up reported.
+    ASSERT_TRUE(window_.RunUntil([&] {
+        return pty_.Handled() >= port_.sent && port_.received >= pty_.LinesWritten() &&
+               (!hungUp_ || port_.hangups > 0);
+    }));
 }
 
 std::vector<ReadRigKind> ReadRigKinds()

@@ -3,6 +3,7 @@
 // the program's command link: through the in-memory port, or through the real serial component
 // on a pseudo-terminal. Time-outs run on the virtual clock.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,12 +89,18 @@ private:
         using TCommPortOverComm::TCommPortOverComm;
         void SendSerialData(const TStringList& lines, bool useSleepTime) override;
         void SetOnReceiveData(TReceiveDataEvent handler) override;
+        void SetOnRequestHangup(TNotifyEvent handler) override;
         size_t sent = 0;
         size_t received = 0;
+        size_t hangups = 0;
     };
 
     WindowQueue window_;
-    PtyScanner pty_{scanner};
+    // Set on the scanner's thread when it pulls the cable.
+    std::atomic<bool> hungUp_{false};
+    PtyScanner pty_{scanner, 0, [this](const std::string&, const SimOutput& out) {
+                        if (out.hangup) hungUp_ = true;
+                    }};
     TComm comm_{window_.Poster()};
     CountingPort port_;
 };
