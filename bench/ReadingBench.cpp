@@ -14,6 +14,7 @@
 #include "model/ModelTables.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
+#include "tests/support/ScannerMemoryServer.h"
 #include "tests/support/SimScanner.h"
 #include "tests/support/WindowQueue.h"
 
@@ -45,7 +46,7 @@ void BM_FullReadOverPseudoTerminal(benchmark::State& state)
     ScannerMemory memory;
     FillToTheLimits(memory);
     SimScanner scanner;
-    scanner.SetBackend([&memory](const std::string& command) { return memory.Answer(command); });
+    ServeScannerMemory(scanner, memory);
     PtyScanner pty(scanner);
     WindowQueue window;
     TComm comm(window.Poster());

@@ -1,12 +1,9 @@
 #include "model/SaveToDatabase.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 
-#include <memory>
-
 #include "model/ConfigFile.h"
+#include "model/DatabaseFolder.h"
 #include "model/LinesFile.h"
 #include "model/Names.h"
 #include "model/RadioSystem.h"
@@ -25,16 +22,6 @@ bool SameFileName(std::string_view a, std::string_view b)
     return SameText(NameToFileName(a), NameToFileName(b));
 }
 
-bool FolderHoldsFile(const AnsiString& folder, const AnsiString& fileName)
-{
-    const AnsiString path = folder.empty() ? AnsiString(".") : folder;
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(path.c_str()), closedir);
-    if (!dir) return false;
-    while (const dirent* entry = readdir(dir.get()))
-        if (SameText(entry->d_name, fileName)) return true;
-    return false;
-}
-
 TSaveToDatabase::TSaveToDatabase(AnsiString configFolder, AnsiString systemFolder)
     : configFolder_(std::move(configFolder)), systemFolder_(std::move(systemFolder))
 {
@@ -47,7 +34,7 @@ AnsiString TSaveToDatabase::ConfigPath(const AnsiString& configName) const
 
 bool TSaveToDatabase::ConfigFileExists(const AnsiString& configName) const
 {
-    return FolderHoldsFile(configFolder_, NameToFileName(configName) + kConfigExtension);
+    return TDatabaseFolder(configFolder_, kConfigExtension).NameTaken(configName);
 }
 
 AnsiString TSaveToDatabase::SystemPath(const AnsiString& name) const
@@ -57,7 +44,7 @@ AnsiString TSaveToDatabase::SystemPath(const AnsiString& name) const
 
 bool TSaveToDatabase::SystemFileExists(const AnsiString& name) const
 {
-    return FolderHoldsFile(systemFolder_, NameToFileName(name) + kSystemExtension);
+    return TDatabaseFolder(systemFolder_, kSystemExtension).NameTaken(name);
 }
 
 void TSaveToDatabase::Start(const TKALD_config& config)

@@ -80,6 +80,3 @@ private:
 
 // Two names that lead to one file, letter case aside.
 bool SameFileName(std::string_view a, std::string_view b);
-// The folder (empty for the current one, else ending with "/") holds a file of this name in any
-// letter case.
-bool FolderHoldsFile(const AnsiString& folder, const AnsiString& fileName);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScannerMemoryServer.h"
+
 void PtyReadRig::CountingPort::SendSerialData(const TStringList& lines, bool useSleepTime)
 {
     for (const auto& line : lines) sent += line.empty() ? 0 : 1;
@@ -50,7 +52,7 @@ ReadHarness::ReadHarness(std::unique_ptr<ReadPortRig> r)
         reading.OnScannerReply(code, reply);
     };
     link.SetClients(clients);
-    rig->scanner.SetBackend([this](const std::string& command) { return memory.Answer(command); });
+    ServeScannerMemory(rig->scanner, memory);
     readRec.portName = rig->PortName();
 }
 

@@ -9,6 +9,7 @@
 #include "link/forms/Setup.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
+#include "tests/support/ScannerMemoryServer.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 namespace {
@@ -32,7 +33,7 @@ protected:
         services.PortName = [this] { return AnsiString(pty.PortName()); };
         services.ReleasingReadData = [this] { released.push_back(view->Config() != nullptr); };
         view->Connect(setup->Link(), services);
-        scanner.SetBackend([this](const std::string& command) { return memory.Answer(command); });
+        ServeScannerMemory(scanner, memory);
     }
 
     bool ProcessEventsUntil(const std::function<bool()>& done)

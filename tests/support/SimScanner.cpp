@@ -35,12 +35,6 @@ void SimScanner::SetHandler(const std::string& word, Handler handler)
     handlers_[word] = std::move(handler);
 }
 
-void SimScanner::SetBackend(std::function<std::string(const std::string& command)> backend)
-{
-    std::lock_guard lock(mutex_);
-    backend_ = std::move(backend);
-}
-
 void SimScanner::AddFault(SimFaultRule rule)
 {
     std::lock_guard lock(mutex_);
@@ -63,7 +57,6 @@ std::string SimScanner::Answer(const std::string& command)
 {
     const std::string word = Word(command);
     if (const auto it = items_.find(command); it != items_.end()) return it->second;
-    if (backend_) return backend_(command);
     if (const auto it = handlers_.find(word); it != handlers_.end()) return it->second(command, *this);
     if (word != command && items_.count(word)) {
         items_[word] = command;

@@ -71,9 +71,6 @@ public:
     // The stored reply to a query, empty when none.
     std::string Item(const std::string& query) const;
     void SetHandler(const std::string& word, Handler handler);
-    // What answers every command that no stored item matches exactly, in place of the handlers
-    // and the table's settings: a whole scanner memory, for instance.
-    void SetBackend(std::function<std::string(const std::string& command)> backend);
     void AddFault(SimFaultRule rule);
 
     SimOutput Handle(const std::string& command);
@@ -90,7 +87,6 @@ private:
     mutable std::recursive_mutex mutex_;
     std::map<std::string, std::string> items_;
     std::map<std::string, Handler> handlers_;
-    std::function<std::string(const std::string&)> backend_;
     std::vector<SimFaultRule> faults_;
     std::vector<std::string> received_;
 };
