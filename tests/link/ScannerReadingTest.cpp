@@ -394,7 +394,91 @@ TEST_P(ScannerReadingTest, APortThatDoesNotOpenHoldsNothing)
     EXPECT_EQ(h.linkRec.errors.size(), 1u);
 }
 
+TEST_P(ScannerReadingTest, AnEmptyLockedOutFrequencyEndsTheList)
+{
+    h.rig->scanner.SetItem("GLF", "GLF,");
+    ASSERT_TRUE(h.Read());
+    EXPECT_TRUE(h.reading.ReadComplete);
+    EXPECT_EQ(h.reading.Config->LockedOutFrequencies.Count(), 0);
+}
+
+// Replies that end right after their "next" field still chain: an ID or a system frequency is
+// followed wherever its reply carries the field.
+TEST_P(ScannerReadingTest, NextIndexesAtTheVeryEndOfTheirReplyAreFollowed)
+{
+    std::vector<Stored> contents;
+    contents.push_back({fixtures::Edacs(), "", {}});
+    FillSwitchesSentEmpty(*contents.back().system);
+    ProgramScanner(h.memory, *fixtures::DefaultConfig(), contents);
+    for (int index = 1; index < 40; ++index) {
+        for (const char* word : {"TIN,", "TFQ,"}) {
+            const std::string query = word + std::to_string(index);
+            std::string reply = h.memory.Answer(query);
+            if (reply.substr(4) == "NG") continue;
+            reply.erase(reply.rfind(','));  // the last, unused field goes
+            h.rig->scanner.SetItem(query, reply);
+        }
+    }
+    ASSERT_TRUE(h.Read());
+    ASSERT_TRUE(h.reading.ReadComplete);
+    const TKALD_system* read = h.reading.Config->Systems.Objects(0);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Commands(*read), Commands(*contents[0].system));
+    EXPECT_EQ(read->Lcns.size(), 2u);
+    ASSERT_EQ(read->TalkGroups.size(), 1u);
+    EXPECT_EQ(read->TalkGroups[0]->Tgids.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ports, ScannerReadingTest, ::testing::ValuesIn(ReadRigKinds()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct UniqueNameCase {
+    const char* name;
+    Lines read;
+    Lines stored;
+};
+
+class UniqueSystemNameTest : public ::testing::TestWithParam<UniqueNameCase> {};
+
+TEST_P(UniqueSystemNameTest, NamesAreMadeUniqueInReadingOrder)
+{
+    TStringList names;
+    for (const auto& name : GetParam().read)
+        names.Add(TScannerReading::UniqueSystemName(names, name));
+    EXPECT_EQ(ListLines(names), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UniqueSystemNameTest,
+    ::testing::Values(UniqueNameCase{"LetterCaseDoesNotCount", {"Fire", "Fire", "FIRE"},
+                                     {"Fire", "Fire#1", "FIRE#2"}},
+                      UniqueNameCase{"ATakenNumberIsSkipped", {"Fire#1", "Fire", "Fire"},
+                                     {"Fire#1", "Fire", "Fire#2"}},
+                      UniqueNameCase{"EmptyNames", {"", ""}, {"", "#1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SplitCase {
+    const char* name;
+    const char* text;
+    Lines pieces;
+};
+
+class SplitReplyTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitReplyTest, PiecesBetweenTheCommas)
+{
+    TStringList parts;
+    parts.Add("left over");
+    TScannerReading::SplitReply(parts, GetParam().text);
+    EXPECT_EQ(ListLines(parts), GetParam().pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitReplyTest,
+    ::testing::Values(SplitCase{"Plain", "SIN,CNV,Fire", {"SIN", "CNV", "Fire"}},
+                      SplitCase{"TrailingComma", "GLF,", {"GLF", ""}},
+                      SplitCase{"Empty", "", {""}},
+                      SplitCase{"NoQuoting", "A,\"b,c\"", {"A", "\"b", "c\""}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
