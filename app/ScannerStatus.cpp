@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "model/DatabaseFolder.h"
 #include "platform/qt/ComCtrls.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
 
@@ -235,6 +237,48 @@ void TScannerStatus::ConnectForWrite()
 {
     ConnectingForWrite = true;
     Btn_ConClick(nullptr);
+}
+
+void TScannerStatus::Btn_WtScnClick(TObject*)
+{
+    const AnsiString name = hooks_.SelectedConfigName ? hooks_.SelectedConfigName() : "";
+    if (name.empty()) {
+        ShowMessage("Please select a configuration name");
+        return;
+    }
+    const AnsiString folder = hooks_.ConfigFolder ? hooks_.ConfigFolder() : "";
+    TStringList lines;
+    // "File does not exist", or a clear word when the file is there but cannot be read.
+    const AnsiString readError = TDatabaseFolder(folder, ".klc").ReadLines(name, lines);
+    if (!readError.empty()) {
+        ShowMessage(readError);
+        return;
+    }
+    Call(hooks_.WriteWindowReset);
+    AnsiString error;
+    if (hooks_.WriteWindowLoadConfiguration) hooks_.WriteWindowLoadConfiguration(lines, error);
+    if (!error.empty()) {
+        // "none" is a stop that the write window has already explained.
+        if (error != "none") {
+            ShowMessage(error);
+            if (hooks_.AddLog) hooks_.AddLog(error);
+        }
+        return;
+    }
+    SetConnectionState(3);
+    Call(hooks_.WriteWindowUpdateEstimates);
+    Call(hooks_.ShowWriteWindow);
+    if (c_.Label6) {
+        c_.Label6->SetCaption("");
+        c_.Label6->Show();
+    }
+}
+
+void TScannerStatus::Btn_OnlineClick(TObject*)
+{
+    Call(hooks_.HideMainWindow);
+    Call(hooks_.ClosePort);
+    if (hooks_.ShowFrontPanel) hooks_.ShowFrontPanel(hooks_.StsTimer ? hooks_.StsTimer() : 0);
 }
 
 void TScannerStatus::PageControl1Change()

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/core/AnsiString.h"
+#include "platform/core/StringList.h"
 #include "platform/core/Timer.h"
 
 class TButton;
@@ -49,6 +50,21 @@ struct TScannerStatusHooks {
     std::function<void()> ReleaseReadData;
     std::function<void()> WriteWindowConnected;   // the read the write window asked for ended
     std::function<void()> WriteWindowResetState;  // it failed, or the controls were restored
+    // Write to Scanner: the configuration selected in the database list ("" for none), its
+    // folder, and the write window's steps (Reset, LoadConfiguration, UpdateEstimates, Show).
+    std::function<AnsiString()> SelectedConfigName;
+    std::function<AnsiString()> ConfigFolder;
+    std::function<void()> WriteWindowReset;
+    std::function<void(const TStringList& lines, AnsiString& error)> WriteWindowLoadConfiguration;
+    std::function<void()> WriteWindowUpdateEstimates;
+    std::function<void()> ShowWriteWindow;
+    std::function<void(const AnsiString& line)> AddLog;
+    // Online Control: the main window hides, the link closes, the front panel shows with the
+    // status poll interval of the settings (0 keeps the panel's own).
+    std::function<void()> HideMainWindow;
+    std::function<void()> ClosePort;
+    std::function<void(int stsTimer)> ShowFrontPanel;
+    std::function<int()> StsTimer;
 };
 
 class TScannerStatus {
@@ -69,6 +85,8 @@ public:
     void Btn_ConClick(TObject* sender);
     void Btn_DisClick(TObject* sender);
     void ConnectForWrite();
+    void Btn_WtScnClick(TObject* sender);
+    void Btn_OnlineClick(TObject* sender);
     // The part of the page change that is this display's: print, save and write items.
     void PageControl1Change();
 

@@ -13,6 +13,7 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
+#include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/VirtualClock.h"
 
 namespace {
@@ -56,6 +57,20 @@ protected:
             return readStarts;
         };
         h.CompletedReadHeld = [this] { return readHeld; };
+        h.SelectedConfigName = [this] { return AnsiString(selected); };
+        h.ConfigFolder = [this] { return AnsiString(folder); };
+        h.WriteWindowReset = note("WriteWindowReset");
+        h.WriteWindowLoadConfiguration = [this](const TStringList& lines, AnsiString& error) {
+            calls.push_back("Load " + std::to_string(lines.Count()));
+            error = loadError;
+        };
+        h.WriteWindowUpdateEstimates = note("UpdateEstimates");
+        h.ShowWriteWindow = note("ShowWriteWindow");
+        h.AddLog = [this](const AnsiString& line) { calls.push_back("Log " + line); };
+        h.HideMainWindow = note("HideMainWindow");
+        h.ClosePort = note("ClosePort");
+        h.ShowFrontPanel = [this](int ms) { calls.push_back("ShowFrontPanel " + std::to_string(ms)); };
+        h.StsTimer = [] { return 250; };
         status = std::make_unique<TScannerStatus>(c, h);
     }
 
@@ -89,6 +104,10 @@ protected:
     std::vector<std::string> calls;
     bool readStarts = true;
     bool readHeld = false;
+    std::string selected;
+    std::string folder = std::string(KALD_TEST_DATA_DIR) + "/";
+    std::string loadError;
+    ScriptedMessageBoxes boxes;
 };
 
 struct StatusCase {
@@ -268,6 +287,59 @@ TEST_F(ScannerStatusTest, PageChange)
     status->PageControl1Change();
     EXPECT_FALSE(c.M_F_Print->Enabled());
     EXPECT_FALSE(c.M_F_Save->Enabled());
+}
+
+struct WriteCase {
+    const char* name;
+    const char* selected;
+    const char* loadError;
+    std::vector<std::string> boxes;
+    std::vector<std::string> calls;
+    int state;
+};
+
+class WriteToScannerTest : public ScannerStatusTest,
+                           public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteToScannerTest, HandOff)
+{
+    const WriteCase& p = GetParam();
+    selected = p.selected;
+    loadError = p.loadError;
+    status->SetConnectionState(0);
+    status->Btn_WtScnClick(nullptr);
+    const std::vector<AnsiString> texts = boxes.Texts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()), p.boxes);
+    EXPECT_EQ(calls, p.calls);
+    EXPECT_EQ(status->ConnectionState, p.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteToScannerTest,
+    ::testing::Values(
+        WriteCase{"NothingSelected", "", "", V{"Please select a configuration name"}, V{}, 0},
+        WriteCase{"FileGone", "Gone", "", V{"File does not exist"}, V{}, 0},
+        WriteCase{"Loaded", "Home", "", V{},
+                  V{"WriteWindowReset", "Load 2", "UpdateEstimates", "ShowWriteWindow"}, 3},
+        WriteCase{"LoadError", "Home", "Bad system", V{"Bad system"},
+                  V{"WriteWindowReset", "Load 2", "Log Bad system"}, 0},
+        WriteCase{"SilentStop", "Home", "none", V{}, V{"WriteWindowReset", "Load 2"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScannerStatusTest, WriteToScannerShowsAnEmptyMemoryLabel)
+{
+    selected = "Home";
+    c.Label6->SetCaption("Memory usage 10%");
+    c.Label6->Hide();
+    status->Btn_WtScnClick(nullptr);
+    EXPECT_TRUE(c.Label6->Visible());
+    EXPECT_EQ(c.Label6->Caption(), "");
+}
+
+TEST_F(ScannerStatusTest, OnlineControlHandsOverToTheFrontPanel)
+{
+    status->Btn_OnlineClick(nullptr);
+    EXPECT_EQ(calls, (V{"HideMainWindow", "ClosePort", "ShowFrontPanel 250"}));
 }
 
 TEST(ListedSystemName, BracesOfACaptionGo)
