@@ -60,6 +60,9 @@ ReadHarness::~ReadHarness() { link.ClosePort(); }
 
 bool ReadHarness::Read()
 {
+    // The tests program the memory on their own thread; taking the scanner's lock once hands
+    // what they wrote to the scanner's thread, which takes the same lock for every command.
+    rig->scanner.CommandCount();
     if (!reading.StartRead()) return false;
     RunToEnd();
     return true;
