@@ -77,11 +77,14 @@ TFrm_KALD::TFrm_KALD(TComponent* owner) : TForm(owner)
     M_File = new TMenuItem(MainMenu1, "&File");
     M_F_Exit = new TMenuItem(M_File, "Exit(Alt+F4)");
     M_F_Exit->OnClick = Handler(this, &TFrm_KALD::M_F_ExitClick);
+    CreateActionMenu();
     M_Help = new TMenuItem(MainMenu1, "&Help");
     M_H_Contents = new TMenuItem(M_Help, "Contents");
     M_H_Contents->OnClick = Handler(this, &TFrm_KALD::M_H_ContentsClick);
     M_H_About_KALD = new TMenuItem(M_Help, "About");
     M_H_About_KALD->OnClick = Handler(this, &TFrm_KALD::M_H_About_KALDClick);
+
+    CreateDatabasePage();
 
     Timer2.SetInterval(10);
     Timer2.SetOnTimer(Handler(this, &TFrm_KALD::Timer2Timer));

@@ -10,10 +10,17 @@
 #include "platform/core/StringList.h"
 #include "platform/core/Timer.h"
 #include "platform/qt/ComCtrls.h"
+#include "platform/qt/Edit.h"
+#include "platform/qt/GroupBox.h"
+#include "platform/qt/ListBox.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
+
+class TDatabaseFolder;
+class TKALD_config;
+class TKALD_system;
 
 class TFrm_KALD : public TForm, public KaldSettings {
 public:
@@ -37,6 +44,55 @@ public:
     void M_H_About_KALDClick(TObject* sender);
     void TormackClick(TObject* sender);
 
+    // The "Data Base" page (KALD_Database.cpp): the configuration and system lists.
+    void ListDatabaseFiles(std::string_view mask, TStrings* list);
+    void RefreshDatabaseLists();
+    void RefreshDatabaseListsIfShown();
+    bool CommitInlineRename();
+    // The five Action items are on while the "Data Base" page shows and no editor is open.
+    void UpdateActionMenu();
+    void TabSheet2Show(TObject* sender);
+    void Btn_Del_ConClick(TObject* sender);
+    void Btn_Del_SysClick(TObject* sender);
+    void Btn_Rn_ConClick(TObject* sender);
+    void Btn_Cp_ConClick(TObject* sender);
+    void Btn_Cp_SysClick(TObject* sender);
+    void Edit1Exit(TObject* sender);
+    void Edit2Exit(TObject* sender);
+    void Edit1KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void Edit2KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void EditKeyPress(TObject* sender, char& key);
+    void ListBox2DblClick(TObject* sender);
+    void ListBox3DblClick(TObject* sender);
+    void ListBox2Enter(TObject* sender);
+    void ListBox3Enter(TObject* sender);
+    void ListBox2KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void ListBox3KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void ListBox2KeyPress(TObject* sender, char& key);
+    void ListBox3KeyPress(TObject* sender, char& key);
+    void M_A_NewClick(TObject* sender);
+    void M_A_EditClick(TObject* sender);
+    void M_A_DeleteClick(TObject* sender);
+    void M_A_CopyClick(TObject* sender);
+    void M_A_RenameClick(TObject* sender);
+    void M_F_ImportClick(TObject* sender);
+
+    // Editor hand-off and save questions (KALD_Editors.cpp). The editors call these with their
+    // own name (a "Save as ..." answer replaces it) and object, which stays theirs.
+    void AskSaveConfig(AnsiString& name, TKALD_config* config);
+    bool CloseConfigEditor(AnsiString& name, TKALD_config* config, bool modified);
+    void AskSaveSystem(AnsiString& name, TKALD_system* system);
+    bool CloseSystemEditor(AnsiString& name, TKALD_system* system, bool modified);
+    void NewConfig(const AnsiString& name);
+    void NewSystem(const AnsiString& name, const AnsiString& typeCode);
+    // Write the entry file; false (the writer's text shown) when it could not be written.
+    bool SaveConfig(const AnsiString& name, TKALD_config* config);
+    bool SaveSystem(const AnsiString& name, TKALD_system* system);
+    void Btn_Edit_ConClick(TObject* sender);
+    void Btn_Edit_SysClick(TObject* sender);
+    void Btn_New_ConClick(TObject* sender);
+    void Btn_New_SysClick(TObject* sender);
+
     // The log, empty at start; other parts of the program add lines directly.
     std::unique_ptr<TStringList> LogLines;
     int TickCount = 0;
@@ -59,7 +115,47 @@ public:
     TMenuItem* M_H_About_KALD;
     TTimer Timer2;
 
+    TGroupBox* GroupBox2;
+    TListBox* ListBox2;
+    TEdit* Edit1;
+    TButton* Btn_New_Con;
+    TButton* Btn_Edit_Con;
+    TButton* Btn_Del_Con;
+    TButton* Btn_Cp_Con;
+    TButton* Btn_Rn_Con;
+    TGroupBox* GroupBox3;
+    TListBox* ListBox3;
+    TEdit* Edit2;
+    TButton* Btn_New_Sys;
+    TButton* Btn_Edit_Sys;
+    TButton* Btn_Del_Sys;
+    TButton* Btn_Cp_Sys;
+    TMenuItem* M_F_Import;
+    TMenuItem* M_Action;
+    TMenuItem* M_A_New;
+    TMenuItem* M_A_Edit;
+    TMenuItem* M_A_Delete;
+    TMenuItem* M_A_Copy;
+    TMenuItem* M_A_Rename;
+
 private:
+    // KALD_Database.cpp
+    void CreateDatabasePage();
+    void CreateActionMenu();
+    void DeleteEntry(TListBox* list, const TDatabaseFolder& database, const char* emptySelectionText);
+    void CopyEntry(TListBox* list, TEdit* edit, const TDatabaseFolder& database,
+                   const char* emptySelectionText);
+    void OpenInlineEditor(TListBox* list, TEdit* edit, int index);
+    void CommitInlineEditor(TListBox* list, TEdit* edit, const TDatabaseFolder& database);
+    void CloseInlineEditor(TListBox* list, TEdit* edit);
+    void InlineEditorKey(TListBox* list, TEdit* edit, WORD key);
+    using TNotifyMethod = void (TFrm_KALD::*)(TObject*);
+    void RunAction(TNotifyMethod configHandler, TNotifyMethod systemHandler);
+    // KALD_Editors.cpp
+    void LockConfigControls(bool locked);
+    void LockSystemControls(bool locked);
+    void EditorClosed(TListBox* list, const AnsiString& name);
+
     void ReportFileError(bool& reported, const AnsiString& what, const std::string& error);
     void SaveLog(bool onlyNewLines);
 

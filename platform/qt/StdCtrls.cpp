@@ -43,15 +43,47 @@ void TLabel::SetAutoSize(bool autoSize)
     if (autoSize_) label_->adjustSize();
 }
 
+namespace {
+
+// Enter presses the focused button, as on the class library's platform (Qt buttons take Space).
+class PushButton : public QPushButton {
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
 TButton::TButton(TWinControl* parent)
-    : TControl(parent, new QPushButton()), button_(static_cast<QPushButton*>(Widget()))
+    : TControl(parent, new PushButton()), button_(static_cast<QPushButton*>(Widget()))
 {
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { TControl::Click(); });
 }
 
 AnsiString TButton::Caption() const { return FromQString(button_->text()); }
 void TButton::SetCaption(std::string_view caption) { button_->setText(ToQString(caption)); }
-void TButton::SetDefault(bool isDefault) { button_->setDefault(isDefault); }
+void TButton::SetDefault(bool isDefault)
+{
+    button_->setDefault(isDefault);
+    delete defaultKey_;
+    defaultKey_ = nullptr;
+    if (!isDefault) return;
+    // Qt's default button works only in its own dialog class: the window's Enter comes here,
+    // unless a button has the focus and takes the Enter itself.
+    defaultKey_ = InstallWindowKeyFilter(button_->window(), button_, [this](WORD key, TShiftState, bool& handled) {
+        if (key != VK_RETURN || !button_->isEnabled() || !Visible()) return;
+        if (qobject_cast<QPushButton*>(QApplication::focusWidget())) return;
+        handled = true;
+        Click();
+    });
+}
 
 void TButton::SetCancel(bool isCancel)
 {

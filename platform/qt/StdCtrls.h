@@ -39,7 +39,7 @@ public:
 
     AnsiString Caption() const;
     void SetCaption(std::string_view caption);
-    // Enter presses the default button of the window.
+    // Enter presses the focused button, or else the default button of the window.
     void SetDefault(bool isDefault);
     // Esc presses the cancel button of the window.
     void SetCancel(bool isCancel);
@@ -48,6 +48,7 @@ public:
 
 private:
     QPushButton* button_;
+    class QObject* defaultKey_ = nullptr;
     class QObject* cancelKey_ = nullptr;
 };
 

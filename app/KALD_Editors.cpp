@@ -1,0 +1,277 @@
+// The main window's side of the editors: opening an entry or a new name in the configuration
+// or system editor, locking that list's buttons while the editor is open, and the save
+// questions with the file writes when an editor saves or closes. The database files are
+// written only here.
+
+#include "app/EntryName.h"
+#include "app/KALD_Main.h"
+#include "app/NewConfig.h"
+#include "app/NewSystem.h"
+#include "app/SaveCfgName.h"
+#include "app/SaveDialog.h"
+#include "app/SaveSysName.h"
+#include "editors/Edit_Config.h"
+#include "editors/System_Editor.h"
+#include "model/ConfigFile.h"
+#include "model/SystemFile.h"
+#include "platform/qt/Dialogs.h"
+
+namespace {
+
+void ShowRestored(TForm* editor)
+{
+    editor->Show();
+    if (editor->WindowState() == TWindowState::wsMinimized) editor->SetWindowState(TWindowState::wsNormal);
+}
+
+// The answer of a "Save as ..." name dialog: true with the typed name after OK.
+bool AskNewName(TForm* dialog, TEdit* edit, AnsiString& name, int& result)
+{
+    result = dialog->ShowModal();
+    if (result != mrOk) return false;
+    name = edit->Text();
+    return true;
+}
+
+}  // namespace
+
+void TFrm_KALD::LockConfigControls(bool locked)
+{
+    for (TButton* button : {Btn_New_Con, Btn_Edit_Con, Btn_Del_Con, Btn_Cp_Con, Btn_Rn_Con})
+        button->SetEnabled(!locked);
+    // A "New" dialog left open would otherwise start over the configuration now edited.
+    if (locked && Frm_NConfig && Frm_NConfig->Visible()) Frm_NConfig->Hide();
+    UpdateActionMenu();
+}
+
+void TFrm_KALD::LockSystemControls(bool locked)
+{
+    for (TButton* button : {Btn_New_Sys, Btn_Edit_Sys, Btn_Del_Sys, Btn_Cp_Sys}) button->SetEnabled(!locked);
+    if (locked && Frm_NSys && Frm_NSys->Visible()) Frm_NSys->Hide();
+    UpdateActionMenu();
+}
+
+void TFrm_KALD::Btn_Edit_ConClick(TObject*)
+{
+    // An open editor is never started over: it would lose its edits.
+    if (Frm_Edit_Config->Visible()) {
+        ShowRestored(Frm_Edit_Config);
+        return;
+    }
+    const int index = ListBox2->ItemIndex();
+    if (index < 0) {
+        ShowMessage("Please select a configuration name");
+        return;
+    }
+    const AnsiString name = ListBox2->Items().Strings(index);
+    TStringList lines;
+    const AnsiString error = ConfigDatabase().ReadLines(name, lines);
+    if (!error.empty()) {
+        ShowMessage(error);
+        return;
+    }
+    ShowRestored(Frm_Edit_Config);
+    if (Frm_Edit_Config->OpenConfig(name, &lines)) {
+        ++OpenEditorCount;
+        LockConfigControls(true);
+    } else {
+        Frm_Edit_Config->Hide();
+        ShowMessage("System file is invalid or corrupted.");
+    }
+}
+
+void TFrm_KALD::Btn_Edit_SysClick(TObject*)
+{
+    if (Frm_Sys_Editor->Visible()) {
+        ShowRestored(Frm_Sys_Editor);
+        return;
+    }
+    const int index = ListBox3->ItemIndex();
+    if (index < 0) {
+        ShowMessage("Please select a system name");
+        return;
+    }
+    const AnsiString name = ListBox3->Items().Strings(index);
+    TStringList lines;
+    const AnsiString error = SystemDatabase().ReadLines(name, lines);
+    if (!error.empty()) {
+        ShowMessage(error);
+        return;
+    }
+    if (Frm_Sys_Editor->OpenSystem(name, &lines)) {
+        ++OpenEditorCount;
+        LockSystemControls(true);
+    } else {
+        Frm_Sys_Editor->Hide();
+        ShowMessage("System file is invalid or corrupted.");
+    }
+}
+
+void TFrm_KALD::Btn_New_ConClick(TObject*)
+{
+    if (Frm_Edit_Config->Visible()) {
+        ShowRestored(Frm_Edit_Config);
+        return;
+    }
+    Frm_NConfig->Show();
+    Frm_NConfig->Edt_Config->SetText("");
+}
+
+void TFrm_KALD::Btn_New_SysClick(TObject*)
+{
+    if (Frm_Sys_Editor->Visible()) {
+        ShowRestored(Frm_Sys_Editor);
+        return;
+    }
+    Frm_NSys->Show();
+}
+
+void TFrm_KALD::NewConfig(const AnsiString& name)
+{
+    if (Frm_Edit_Config->Visible()) {
+        ShowRestored(Frm_Edit_Config);
+        return;
+    }
+    ShowRestored(Frm_Edit_Config);
+    if (Frm_Edit_Config->NewConfig(name)) {
+        ++OpenEditorCount;
+        LockConfigControls(true);
+    } else {
+        Frm_Edit_Config->Hide();
+        ShowMessage("System Error. Call Halvex KALD support.");
+    }
+}
+
+void TFrm_KALD::NewSystem(const AnsiString& name, const AnsiString& typeCode)
+{
+    if (Frm_Sys_Editor->Visible()) {
+        ShowRestored(Frm_Sys_Editor);
+        return;
+    }
+    if (Frm_Sys_Editor->NewSystem(name, typeCode)) {
+        ++OpenEditorCount;
+        LockSystemControls(true);
+    } else {
+        Frm_Sys_Editor->Hide();
+        ShowMessage("System Error. Call Halvex KALD support.");
+    }
+}
+
+bool TFrm_KALD::SaveConfig(const AnsiString& name, TKALD_config* config)
+{
+    TStringList lines;
+    AnsiString error;
+    WriteConfigFile(*config, lines, error, TFileStamp{DBTimeStamp, ProductTag, VersionText, {}});
+    error = ConfigDatabase().WriteLines(name, lines);
+    if (error.empty()) return true;
+    ShowMessage(error);
+    return false;
+}
+
+bool TFrm_KALD::SaveSystem(const AnsiString& name, TKALD_system* system)
+{
+    TStringList lines;
+    AnsiString error;
+    WriteSystemFile(*system, lines, error, TFileStamp{DBTimeStamp, ProductTag, VersionText, {}});
+    error = SystemDatabase().WriteLines(name, lines);
+    if (error.empty()) return true;
+    ShowMessage(error);
+    return false;
+}
+
+void TFrm_KALD::AskSaveConfig(AnsiString& name, TKALD_config* config)
+{
+    const int answer = Frm_save_dlg->AskSaveToDataBase();
+    AnsiString newName;
+    int result = 0;
+    if (answer == kSaveAnswer) {
+        SaveConfig(name, config);
+    } else if (answer == kSaveAsAnswer && AskNewName(Frm_save_cfg_name, Frm_save_cfg_name->Edit1, newName, result)) {
+        name = newName;
+        SaveConfig(name, config);
+    }
+}
+
+void TFrm_KALD::AskSaveSystem(AnsiString& name, TKALD_system* system)
+{
+    const int answer = Frm_save_dlg->AskSaveToDataBase();
+    AnsiString newName;
+    int result = 0;
+    if (answer == kSaveAnswer) {
+        SaveSystem(name, system);
+    } else if (answer == kSaveAsAnswer && AskNewName(Frm_save_sys_name, Frm_save_sys_name->Edit1, newName, result)) {
+        name = newName;
+        SaveSystem(name, system);
+    }
+}
+
+// Closing saves nothing that the user did not ask for, and a save that fails keeps the editor
+// open with its data: closing it would lose the edits the user just asked to keep.
+bool TFrm_KALD::CloseConfigEditor(AnsiString& name, TKALD_config* config, bool modified)
+{
+    if (modified) {
+        AnsiString newName;
+        int result = 0;
+        switch (Frm_save_dlg->AskSaveChanges()) {
+        case kCancelAnswer: return false;
+        case kSaveAnswer:
+            if (!SaveConfig(name, config)) return false;
+            break;
+        case kSaveAsAnswer:
+            if (AskNewName(Frm_save_cfg_name, Frm_save_cfg_name->Edit1, newName, result)) {
+                if (!SaveConfig(newName, config)) return false;
+                name = newName;
+            } else if (result == mrCancel) {
+                return false;
+            }
+            break;
+        default: break;
+        }
+    }
+    LockConfigControls(false);
+    Frm_Edit_Config->Hide();
+    EditorClosed(ListBox2, name);
+    return true;
+}
+
+bool TFrm_KALD::CloseSystemEditor(AnsiString& name, TKALD_system* system, bool modified)
+{
+    if (modified) {
+        AnsiString newName;
+        int result = 0;
+        switch (Frm_save_dlg->AskSaveChanges()) {
+        case kCancelAnswer: return false;
+        case kSaveAnswer:
+            if (!SaveSystem(name, system)) return false;
+            break;
+        case kSaveAsAnswer:
+            if (AskNewName(Frm_save_sys_name, Frm_save_sys_name->Edit1, newName, result)) {
+                if (!SaveSystem(newName, system)) return false;
+                name = newName;
+            } else if (result == mrCancel) {
+                return false;
+            }
+            break;
+        default: break;
+        }
+    }
+    LockSystemControls(false);
+    Frm_Sys_Editor->Hide();
+    EditorClosed(ListBox3, name);
+    return true;
+}
+
+void TFrm_KALD::EditorClosed(TListBox* list, const AnsiString& name)
+{
+    if (PageControl1->ActivePage() == TabSheet2) {
+        RefreshDatabaseLists();
+        list->SetItemIndex(list->Items().IndexOf(name));
+        if (Visible()) list->SetFocus();
+    }
+    if (OpenEditorCount > 0) --OpenEditorCount;
+    if (OpenEditorCount == 0) {
+        Btn_Exit->SetEnabled(true);
+        M_F_Exit->SetEnabled(true);
+    }
+    UpdateActionMenu();
+}
