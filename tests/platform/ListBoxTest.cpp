@@ -165,6 +165,27 @@ TEST_F(ListBoxTest, EditKeyPressCanSwallowACharacter)
     EXPECT_EQ(edit->Text(), "ab");
 }
 
+TEST_F(ListBoxTest, EnterPressesTheFocusedButtonElseTheDefaultOne)
+{
+    auto* ok = new TButton(form.get());
+    auto* cancel = new TButton(form.get());
+    ok->SetDefault(true);
+    cancel->SetCancel(true);
+    std::vector<std::string> clicks;
+    ok->OnClick = [&](TObject*) { clicks.push_back("ok"); };
+    cancel->OnClick = [&](TObject*) { clicks.push_back("cancel"); };
+    int editEnters = 0;
+    edit->OnKeyDown = [&](TObject*, WORD& key, TShiftState) { editEnters += key == VK_RETURN; };
+    ShowActive();
+    edit->SetFocus();
+    QTest::keyClick(edit->Widget(), Qt::Key_Return);
+    cancel->SetFocus();
+    QTest::keyClick(cancel->Widget(), Qt::Key_Return);
+    QTest::keyClick(edit->Widget(), Qt::Key_Escape);
+    EXPECT_EQ(clicks, std::vector<std::string>({"ok", "cancel", "cancel"}));
+    EXPECT_EQ(editEnters, 0);  // the window's Enter went to the default button only
+}
+
 TEST(ModalTest, ScriptedActionsEndTheShowingAndTheFormHides)
 {
     ScriptedModals modals;
