@@ -101,7 +101,8 @@ void TFrm_KALD::CreateDatabasePage()
     }
 
     TabSheet2->OnShow = Handler(this, &TFrm_KALD::TabSheet2Show);
-    // A fuller page-change handler takes this over and calls UpdateActionMenu itself.
+    // A fuller page-change handler (the status display's) takes this over and must call
+    // UpdateActionMenu itself.
     PageControl1->OnChange = [this](TObject*) { UpdateActionMenu(); };
 }
 
@@ -144,7 +145,11 @@ void TFrm_KALD::UpdateActionMenu()
     for (TMenuItem* item : {M_A_New, M_A_Edit, M_A_Delete, M_A_Copy, M_A_Rename}) item->SetEnabled(enabled);
 }
 
-void TFrm_KALD::TabSheet2Show(TObject*) { RefreshDatabaseLists(); }
+void TFrm_KALD::TabSheet2Show(TObject*)
+{
+    RefreshDatabaseLists();
+    UpdateActionMenu();
+}
 
 void TFrm_KALD::DeleteEntry(TListBox* list, const TDatabaseFolder& database, const char* emptySelectionText)
 {

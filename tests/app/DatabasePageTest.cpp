@@ -261,6 +261,9 @@ TEST_F(DatabasePage, TheActionMenuFollowsThePage)
     EXPECT_EQ(ActionItems(), std::vector<bool>(5, true));
     Frm_KALD->PageControl1->SelectPage(0);
     EXPECT_EQ(ActionItems(), std::vector<bool>(5, false));
+    // The page made the shown one by the program (the Window menu) counts too.
+    Frm_KALD->PageControl1->SetActivePage(Frm_KALD->TabSheet2);
+    EXPECT_EQ(ActionItems(), std::vector<bool>(5, true));
 }
 
 }  // namespace
