@@ -75,14 +75,14 @@ void TFrm_KALD::CreateDatabasePage()
     Edit2->OnExit = Handler(this, &TFrm_KALD::Edit2Exit);
     Edit2->OnKeyDown = Handler(this, &TFrm_KALD::Edit2KeyDown);
 
-    struct ButtonSpec {
+    struct ButtonLayout {
         TButton*& button;
         TGroupBox* box;
         const char* caption;
         int slot;
         TNotifyMethod handler;
     };
-    const ButtonSpec buttons[] = {
+    const ButtonLayout buttons[] = {
         {Btn_New_Con, GroupBox2, "New", 0, &TFrm_KALD::Btn_New_ConClick},
         {Btn_Edit_Con, GroupBox2, "Edit", 1, &TFrm_KALD::Btn_Edit_ConClick},
         {Btn_Del_Con, GroupBox2, "Delete", 2, &TFrm_KALD::Btn_Del_ConClick},
@@ -93,11 +93,11 @@ void TFrm_KALD::CreateDatabasePage()
         {Btn_Del_Sys, GroupBox3, "Delete", 2, &TFrm_KALD::Btn_Del_SysClick},
         {Btn_Cp_Sys, GroupBox3, "Copy", 3, &TFrm_KALD::Btn_Cp_SysClick},
     };
-    for (const ButtonSpec& spec : buttons) {
-        spec.button = new TButton(spec.box);
-        spec.button->SetBounds(8 + spec.slot * 52, 352, 50, 30);
-        spec.button->SetCaption(spec.caption);
-        spec.button->OnClick = Handler(this, spec.handler);
+    for (const ButtonLayout& entry : buttons) {
+        entry.button = new TButton(entry.box);
+        entry.button->SetBounds(8 + entry.slot * 52, 352, 50, 30);
+        entry.button->SetCaption(entry.caption);
+        entry.button->OnClick = Handler(this, entry.handler);
     }
 
     TabSheet2->OnShow = Handler(this, &TFrm_KALD::TabSheet2Show);

@@ -22,24 +22,24 @@ TFrm_save_dlg::TFrm_save_dlg(TComponent* owner) : TForm(owner)
     Label3->SetBounds(8, 28, 392, 20);
     Label3->SetCaption("If you want an alternate configuration for this system, use \"Save as ...\"");
 
-    struct ButtonSpec {
+    struct ButtonLayout {
         TButton*& button;
         const char* caption;
         int result;
     };
-    const ButtonSpec buttons[] = {
+    const ButtonLayout buttons[] = {
         {Button1, "Save", kSaveAnswer},
         {Button2, "Save as ...", kSaveAsAnswer},
         {Button3, "No", kNoAnswer},
         {Button4, "Cancel", kCancelAnswer},
     };
     int left = 16;
-    for (const ButtonSpec& spec : buttons) {
-        spec.button = new TButton(this);
-        spec.button->SetBounds(left, 112, 96, 30);
-        spec.button->SetCaption(spec.caption);
-        const int result = spec.result;
-        spec.button->OnClick = [this, result](TObject*) { SetModalResult(result); };
+    for (const ButtonLayout& entry : buttons) {
+        entry.button = new TButton(this);
+        entry.button->SetBounds(left, 112, 96, 30);
+        entry.button->SetCaption(entry.caption);
+        const int result = entry.result;
+        entry.button->OnClick = [this, result](TObject*) { SetModalResult(result); };
         left += 104;
     }
     Button4->SetCancel(true);
