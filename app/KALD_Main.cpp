@@ -7,6 +7,7 @@
 #include "app/SystemInfo.h"
 #include "editors/Edit_Config.h"
 #include "editors/System_Editor.h"
+#include "link/forms/Setup.h"
 #include "model/ModelTables.h"
 #include "platform/core/IniFile.h"
 #include "platform/qt/Application.h"
@@ -78,6 +79,9 @@ TFrm_KALD::TFrm_KALD(TComponent* owner) : TForm(owner)
     M_F_Exit = new TMenuItem(M_File, "Exit(Alt+F4)");
     M_F_Exit->OnClick = Handler(this, &TFrm_KALD::M_F_ExitClick);
     CreateActionMenu();
+    M_Setup = new TMenuItem(MainMenu1, "&Setup");
+    M_S_Options = new TMenuItem(M_Setup, "Options...");
+    M_S_Options->OnClick = Handler(this, &TFrm_KALD::M_S_OptionsClick);
     M_Help = new TMenuItem(MainMenu1, "&Help");
     M_H_Contents = new TMenuItem(M_Help, "Contents");
     M_H_Contents->OnClick = Handler(this, &TFrm_KALD::M_H_ContentsClick);
@@ -220,6 +224,12 @@ void TFrm_KALD::Timer2Timer(TObject*) { ++TickCount; }
 void TFrm_KALD::Btn_ExitClick(TObject*) { Close(); }
 
 void TFrm_KALD::M_F_ExitClick(TObject* sender) { Btn_ExitClick(sender); }
+
+// Not modal: the options window stays on top while the main window goes on.
+void TFrm_KALD::M_S_OptionsClick(TObject*)
+{
+    if (Frm_Setup) Frm_Setup->Show();
+}
 
 void TFrm_KALD::M_H_ContentsClick(TObject*)
 {

@@ -40,6 +40,7 @@ public:
     void Timer2Timer(TObject* sender);
     void Btn_ExitClick(TObject* sender);
     void M_F_ExitClick(TObject* sender);
+    void M_S_OptionsClick(TObject* sender);
     void M_H_ContentsClick(TObject* sender);
     void M_H_About_KALDClick(TObject* sender);
     void TormackClick(TObject* sender);
@@ -110,6 +111,8 @@ public:
     TMainMenu* MainMenu1;
     TMenuItem* M_File;
     TMenuItem* M_F_Exit;
+    TMenuItem* M_Setup;
+    TMenuItem* M_S_Options;
     TMenuItem* M_Help;
     TMenuItem* M_H_Contents;
     TMenuItem* M_H_About_KALD;

@@ -276,3 +276,30 @@ TEST_F(ProgramTest, HelpContentsPrefersTheHlpFileElseHandsTheChmToTheShell)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProgramTest, OptionsFromTheSetupMenuShowTheSettingsAndOkStoresThemInTheMainWindow)
+{
+    std::filesystem::create_directories(folder + "Configs");
+    WriteFile(IniPath(), "[COM]\nport=COM1\nspeed=38400\n");
+    Launch();
+    clock.Advance(2000);
+    Frm_KALD->ConfigFolder = folder + "Configs";
+    Frm_Setup->DeviceRoot = folder + "no-devices";
+    Frm_KALD->M_S_Options->Click();
+    ASSERT_TRUE(Frm_Setup->Visible());
+    EXPECT_EQ(Frm_Setup->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(Frm_Setup->ComboBox1->Text(), "COM1");
+    EXPECT_EQ(Frm_Setup->Edit2->Text(), folder + "Configs");
+    Frm_Setup->RadioGroup1->SetItemIndex(4);
+    Frm_Setup->ComboBox1->SetItemIndex(2);
+    Frm_Setup->OK_button->Click();
+    EXPECT_FALSE(Frm_Setup->Visible());
+    EXPECT_EQ(Frm_KALD->BaudRate, 115200);
+    EXPECT_EQ(Frm_KALD->PortName, "COM3");
+    EXPECT_EQ(Frm_KALD->ConfigFolder, folder + "Configs/");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+}  // namespace
