@@ -72,3 +72,13 @@ TStringList DatabasePrintout(const TStringList& configNames, const TStringList& 
     lines.AddStrings(systemNames);
     return lines;
 }
+
+void PrintShownPage(bool scannerViewShown, const TStrings* scannerInfo, const TStrings* configNames,
+                    const TStrings* systemNames)
+{
+    if (!P_Print) return;
+    auto lines = [](const TStrings* list) { return list ? list->ToStringList() : TStringList(); };
+    const TStringList printout =
+        scannerViewShown ? lines(scannerInfo) : DatabasePrintout(lines(configNames), lines(systemNames));
+    P_Print->PrintLines(&printout);
+}

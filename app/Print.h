@@ -29,3 +29,7 @@ extern TP_Print* P_Print;
 
 // The printout of the database page: the configuration names, an empty line, the system names.
 TStringList DatabasePrintout(const TStringList& configNames, const TStringList& systemNames);
+// The main window's Print: the reports of the last read while the "Scanner View" page shows,
+// else the names of the two database lists, in their order. A missing list counts as empty.
+void PrintShownPage(bool scannerViewShown, const TStrings* scannerInfo, const TStrings* configNames,
+                    const TStrings* systemNames);

@@ -12,6 +12,7 @@
 #include "model/ConfigFile.h"
 #include "model/ConfigReport.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/qt/ListBox.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -233,6 +234,55 @@ TEST_F(PrintLinesTest, PdfTargetThatCannotBeWrittenIsShown)
     P_Print->PrintLines(&lines);
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[1].rfind("The printout failed: ", 0), 0u) << boxes.Texts()[1];
+}
+
+class PrintShownPageTest : public PrintLinesTest {
+protected:
+    void SetUp() override
+    {
+        PrintLinesTest::SetUp();
+        info = new TListBox(window.get());
+        configs = new TListBox(window.get());
+        systems = new TListBox(window.get());
+        printer.QueueDialogAnswer(true);
+    }
+    std::vector<AnsiString> Printed() const
+    {
+        if (printer.Printed().empty()) return {};
+        return printer.Printed().back().Lines.Lines();
+    }
+
+    FakePrintService printer;
+    TOwned<TForm> window{NewForm<TForm>(nullptr)};
+    TListBox* info = nullptr;
+    TListBox* configs = nullptr;
+    TListBox* systems = nullptr;
+};
+
+TEST_F(PrintShownPageTest, TheScannerViewPrintsTheReportsOfTheRead)
+{
+    info->Items().Add("System Data");
+    info->Items().Add("Name\tFire Dept");
+    configs->Items().Add("Home");
+    PrintShownPage(true, &info->Items(), &configs->Items(), &systems->Items());
+    EXPECT_EQ(Printed(), (std::vector<AnsiString>{"System Data", "Name" + AnsiString(20, ' ') + "\tFire Dept"}));
+}
+
+TEST_F(PrintShownPageTest, TheDatabasePagePrintsBothListsUnderTheirHeadings)
+{
+    configs->Items().Add("Car");
+    configs->Items().Add("Home");
+    systems->Items().Add("County Fire");
+    PrintShownPage(false, &info->Items(), &configs->Items(), &systems->Items());
+    EXPECT_EQ(Printed(), (std::vector<AnsiString>{"***** Scanner Configuration Names *****", "Car", "Home", "",
+                                                  "*****  System Names in Data Base  *****", "County Fire"}));
+}
+
+TEST_F(PrintShownPageTest, EmptyDatabaseListsPrintTheTwoHeadingsWithAnEmptyLineBetween)
+{
+    PrintShownPage(false, &info->Items(), &configs->Items(), &systems->Items());
+    EXPECT_EQ(Printed(), (std::vector<AnsiString>{"***** Scanner Configuration Names *****", "",
+                                                  "*****  System Names in Data Base  *****"}));
 }
 
 TEST(DatabasePrintoutTest, EmptyListsGiveTheTwoHeadings)
