@@ -4,6 +4,7 @@
 
 #include "app/AboutBox.h"
 #include "app/FormPlacement.h"
+#include "app/Print.h"
 #include "app/SystemInfo.h"
 #include "editors/Edit_Config.h"
 #include "editors/System_Editor.h"
@@ -76,6 +77,8 @@ TFrm_KALD::TFrm_KALD(TComponent* owner) : TForm(owner)
 
     MainMenu1 = new TMainMenu(this);
     M_File = new TMenuItem(MainMenu1, "&File");
+    M_F_Print = new TMenuItem(M_File, "Print");
+    M_F_Print->OnClick = Handler(this, &TFrm_KALD::M_F_PrintClick);
     M_F_Exit = new TMenuItem(M_File, "Exit(Alt+F4)");
     M_F_Exit->OnClick = Handler(this, &TFrm_KALD::M_F_ExitClick);
     CreateActionMenu();
@@ -224,6 +227,13 @@ void TFrm_KALD::Timer2Timer(TObject*) { ++TickCount; }
 void TFrm_KALD::Btn_ExitClick(TObject*) { Close(); }
 
 void TFrm_KALD::M_F_ExitClick(TObject* sender) { Btn_ExitClick(sender); }
+
+// The "Scanner View" page prints the reports of the last read; its list comes with the page's
+// controls, so until then it prints as an empty list.
+void TFrm_KALD::M_F_PrintClick(TObject*)
+{
+    PrintShownPage(PageControl1->ActivePage() == TabSheet1, nullptr, &ListBox2->Items(), &ListBox3->Items());
+}
 
 // Not modal: the options window stays on top while the main window goes on.
 void TFrm_KALD::M_S_OptionsClick(TObject*)

@@ -40,6 +40,7 @@ public:
     void Timer2Timer(TObject* sender);
     void Btn_ExitClick(TObject* sender);
     void M_F_ExitClick(TObject* sender);
+    void M_F_PrintClick(TObject* sender);
     void M_S_OptionsClick(TObject* sender);
     void M_H_ContentsClick(TObject* sender);
     void M_H_About_KALDClick(TObject* sender);
@@ -110,6 +111,7 @@ public:
     TTabSheet* TabSheet2;
     TMainMenu* MainMenu1;
     TMenuItem* M_File;
+    TMenuItem* M_F_Print;
     TMenuItem* M_F_Exit;
     TMenuItem* M_Setup;
     TMenuItem* M_S_Options;

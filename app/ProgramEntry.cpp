@@ -65,6 +65,11 @@ void StoreOptionsInMainWindow(const TSetupOptions& options)
     Frm_KALD->SystemFolder = options.SystemFolder;
 }
 
+void RefreshMainWindowDatabaseLists()
+{
+    if (Frm_KALD) Frm_KALD->RefreshDatabaseLists();
+}
+
 OnAirSettings OnAirOfMainWindow()
 {
     if (!Frm_KALD) return {};
@@ -110,7 +115,8 @@ void CreateProgramWindows(TApplication& application)
     application.CreateForm(Frm_MOT_Fleet);
     application.CreateForm(Frm_Setup);
     Frm_Setup->SetMainWindow(LinkSettingsOfMainWindow, AddLogToMainWindow);
-    Frm_Setup->SetOptionsHost(TSetupOptionsHost{OptionsOfMainWindow, StoreOptionsInMainWindow, nullptr});
+    Frm_Setup->SetOptionsHost(
+        TSetupOptionsHost{OptionsOfMainWindow, StoreOptionsInMainWindow, RefreshMainWindowDatabaseLists});
     application.CreateForm(Frm_Sys_Editor);
     application.CreateForm(Frm_set_tone);
     application.CreateForm(Frm_Write_to_Scan);

@@ -8,6 +8,7 @@
 #include "link/forms/Setup.h"
 #include "online/forms/QM740C.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/FakePrinter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -282,6 +283,7 @@ namespace {
 TEST_F(ProgramTest, OptionsFromTheSetupMenuShowTheSettingsAndOkStoresThemInTheMainWindow)
 {
     std::filesystem::create_directories(folder + "Configs");
+    WriteFile(folder + "Configs/Home.klc", "");
     WriteFile(IniPath(), "[COM]\nport=COM1\nspeed=38400\n");
     Launch();
     clock.Advance(2000);
@@ -300,6 +302,26 @@ TEST_F(ProgramTest, OptionsFromTheSetupMenuShowTheSettingsAndOkStoresThemInTheMa
     EXPECT_EQ(Frm_KALD->PortName, "COM3");
     EXPECT_EQ(Frm_KALD->ConfigFolder, folder + "Configs/");
     EXPECT_TRUE(boxes.Texts().empty());
+    // The lists are filled again from the stored folders.
+    ASSERT_EQ(Frm_KALD->ListBox2->Items().Count(), 1);
+    EXPECT_EQ(Frm_KALD->ListBox2->Items().Strings(0), "Home");
+}
+
+TEST_F(ProgramTest, PrintOnTheDataBasePagePrintsTheNamesOfBothLists)
+{
+    FakePrintService printer;
+    printer.QueueDialogAnswer(true);
+    std::filesystem::create_directories(folder + "Configs");
+    WriteFile(folder + "Configs/Home.klc", "");
+    WriteFile(IniPath(), "[DataBase]\nklc_Path=" + folder + "Configs\n");
+    Launch();
+    clock.Advance(2000);
+    Frm_KALD->PageControl1->SelectPage(1);
+    Frm_KALD->M_F_Print->Click();
+    ASSERT_EQ(printer.Printed().size(), 1u);
+    EXPECT_EQ(printer.Printed()[0].Lines.Lines(),
+              (std::vector<AnsiString>{"***** Scanner Configuration Names *****", "Home", "",
+                                       "*****  System Names in Data Base  *****"}));
 }
 
 }  // namespace
