@@ -5,11 +5,14 @@
 #include "app/AboutBox.h"
 #include "app/FormPlacement.h"
 #include "app/Print.h"
+#include "app/SaveToDB.h"
 #include "app/SystemInfo.h"
 #include "editors/Edit_Config.h"
 #include "editors/System_Editor.h"
+#include "link/forms/ScannerView.h"
 #include "link/forms/Setup.h"
 #include "model/ModelTables.h"
+#include "online/forms/QM740C.h"
 #include "platform/core/IniFile.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
@@ -77,8 +80,16 @@ TFrm_KALD::TFrm_KALD(TComponent* owner) : TForm(owner)
 
     MainMenu1 = new TMainMenu(this);
     M_File = new TMenuItem(MainMenu1, "&File");
+    M_F_Con_Scan = new TMenuItem(M_File, "Connect to  Scanner");
+    M_F_Con_Scan->OnClick = Handler(this, &TFrm_KALD::M_F_Con_ScanClick);
+    M_F_Dis_Scan = new TMenuItem(M_File, "Disconnect Scanner");
+    M_F_Dis_Scan->OnClick = Handler(this, &TFrm_KALD::M_F_Dis_ScanClick);
+    M_F_On_Con = new TMenuItem(M_File, "Online Control");
+    M_F_On_Con->OnClick = Handler(this, &TFrm_KALD::M_F_On_ConClick);
     M_F_Print = new TMenuItem(M_File, "Print");
     M_F_Print->OnClick = Handler(this, &TFrm_KALD::M_F_PrintClick);
+    M_F_Save = new TMenuItem(M_File, "Save");
+    M_F_Save->OnClick = Handler(this, &TFrm_KALD::M_F_SaveClick);
     M_F_Exit = new TMenuItem(M_File, "Exit(Alt+F4)");
     M_F_Exit->OnClick = Handler(this, &TFrm_KALD::M_F_ExitClick);
     CreateActionMenu();
@@ -92,6 +103,7 @@ TFrm_KALD::TFrm_KALD(TComponent* owner) : TForm(owner)
     M_H_About_KALD->OnClick = Handler(this, &TFrm_KALD::M_H_About_KALDClick);
 
     CreateDatabasePage();
+    CreateScannerParts();
 
     Timer2.SetInterval(10);
     Timer2.SetOnTimer(Handler(this, &TFrm_KALD::Timer2Timer));
@@ -113,6 +125,109 @@ TFrm_KALD::TFrm_KALD(TComponent* owner) : TForm(owner)
     PageControl1->SetActivePage(TabSheet1);
     SetBounds(Left(), Top(), 790, 506);
     Widget()->setMinimumHeight(400);
+}
+
+void TFrm_KALD::CreateScannerParts()
+{
+    ScannerControl = std::make_unique<TScannerControlColumn>(this);
+    ScannerControl->Btn_Con->OnClick = Handler(this, &TFrm_KALD::Btn_ConClick);
+    ScannerControl->Btn_Dis->OnClick = Handler(this, &TFrm_KALD::Btn_DisClick);
+    ScannerControl->Btn_Online->OnClick = Handler(this, &TFrm_KALD::Btn_OnlineClick);
+    ScannerViewPage = std::make_unique<TScannerViewPage>(TabSheet1);
+    ScannerViewPage->Btn_Save->OnClick = Handler(this, &TFrm_KALD::Btn_SaveClick);
+
+    TScannerStatusControls c;
+    c.Label5 = ScannerControl->Label5;
+    c.Label6 = ScannerControl->Label6;
+    c.Btn_Con = ScannerControl->Btn_Con;
+    c.Btn_Dis = ScannerControl->Btn_Dis;
+    c.Btn_Online = ScannerControl->Btn_Online;
+    c.Btn_Exit = Btn_Exit;
+    c.Btn_Save = ScannerViewPage->Btn_Save;
+    c.M_F_Con_Scan = M_F_Con_Scan;
+    c.M_F_Dis_Scan = M_F_Dis_Scan;
+    c.M_F_On_Con = M_F_On_Con;
+    c.M_F_Print = M_F_Print;
+    c.M_F_Save = M_F_Save;
+    c.M_F_Exit = M_F_Exit;
+    c.PageControl1 = PageControl1;
+    c.TabSheet1 = TabSheet1;
+    c.TabSheet2 = TabSheet2;
+
+    TScannerStatusHooks h;
+    TScannerViewPage& page = *ScannerViewPage;
+    h.ShowConfigurationInfo = [&page] {
+        if (Frm_Scanner_View && Frm_Scanner_View->Config())
+            page.ShowConfigurationInfo(*Frm_Scanner_View->Config());
+    };
+    // The system just read is the last of the read configuration's systems, under the name it
+    // is kept under.
+    h.AppendSystemRead = [&page] {
+        const TKALD_config* config = Frm_Scanner_View ? Frm_Scanner_View->Config() : nullptr;
+        if (!config || config->Systems.Count() == 0) return;
+        const int last = config->Systems.Count() - 1;
+        if (const TKALD_system* system = config->Systems.Objects(last))
+            page.AppendSystemRead(*system, config->Systems[last]);
+    };
+    h.AppendReadEnd = [&page] { page.AppendReadEnd(); };
+    h.HideScannerView = [&page] { page.HideScannerView(); };
+    h.PrepareScannerView = [&page] { page.PrepareScannerView(); };
+    h.StartRead = [] { return Frm_Scanner_View && Frm_Scanner_View->StartRead(); };
+    h.CompletedReadHeld = [] { return Frm_Scanner_View && Frm_Scanner_View->ReadComplete(); };
+    h.ReleaseReadData = [] {
+        if (Frm_Scanner_View) Frm_Scanner_View->ReleaseReadData();
+    };
+    h.ConfigFolder = [this] { return ConfigFolder; };
+    h.SelectedConfigName = [this] {
+        const int index = ListBox2 ? ListBox2->ItemIndex() : -1;
+        return index < 0 ? AnsiString() : ListBox2->Items().Strings(index);
+    };
+    h.AddLog = [this](const AnsiString& line) { AddLog(line); };
+    h.HideMainWindow = [this] { Hide(); };
+    h.ClosePort = [] {
+        if (Frm_Setup) Frm_Setup->ClosePort();
+    };
+    h.ShowFrontPanel = [](int) {
+        if (Frm_QM740C) Frm_QM740C->Show();
+    };
+    h.StsTimer = [this] { return StsTimer; };
+    ScannerStatus = std::make_unique<TScannerStatus>(c, std::move(h));
+    PageControl1->OnChange = Handler(this, &TFrm_KALD::PageControl1Change);
+    // At start: nothing read, the "Scanner View" page shown, Print available.
+    ScannerStatus->SetConnectionState(0);
+    M_F_Print->SetEnabled(true);
+}
+
+void TFrm_KALD::ShowScannerStatus(AnsiString code) { ScannerStatus->ShowScannerStatus(code); }
+
+void TFrm_KALD::ConnectForWrite() { ScannerStatus->ConnectForWrite(); }
+
+void TFrm_KALD::RestoreControlsAfterWrite() { ScannerStatus->RestoreControlsAfterWrite(); }
+
+void TFrm_KALD::Btn_ConClick(TObject* sender) { ScannerStatus->Btn_ConClick(sender); }
+
+void TFrm_KALD::Btn_DisClick(TObject* sender) { ScannerStatus->Btn_DisClick(sender); }
+
+void TFrm_KALD::Btn_OnlineClick(TObject* sender) { ScannerStatus->Btn_OnlineClick(sender); }
+
+void TFrm_KALD::Btn_SaveClick(TObject*)
+{
+    if (Frm_SaveToDB) Frm_SaveToDB->Show();
+}
+
+void TFrm_KALD::M_F_Con_ScanClick(TObject* sender) { Btn_ConClick(sender); }
+
+void TFrm_KALD::M_F_Dis_ScanClick(TObject* sender) { Btn_DisClick(sender); }
+
+void TFrm_KALD::M_F_On_ConClick(TObject* sender) { Btn_OnlineClick(sender); }
+
+void TFrm_KALD::M_F_SaveClick(TObject* sender) { Btn_SaveClick(sender); }
+
+void TFrm_KALD::PageControl1Change(TObject*)
+{
+    UpdateActionMenu();
+    ScannerStatus->PageControl1Change();
+    PageControl1->SetFocus();
 }
 
 TFrm_KALD::~TFrm_KALD()

@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "app/Log.h"
+#include "app/ScannerControlColumn.h"
+#include "app/ScannerStatus.h"
+#include "app/ScannerViewPage.h"
 #include "app/Settings.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Timer.h"
@@ -95,6 +98,20 @@ public:
     void Btn_New_ConClick(TObject* sender);
     void Btn_New_SysClick(TObject* sender);
 
+    // The scanner status display and its hand-offs (app/ScannerStatus.h).
+    void ShowScannerStatus(AnsiString code);
+    void ConnectForWrite();
+    void RestoreControlsAfterWrite();
+    void Btn_ConClick(TObject* sender);
+    void Btn_DisClick(TObject* sender);
+    void Btn_OnlineClick(TObject* sender);
+    void Btn_SaveClick(TObject* sender);
+    void M_F_Con_ScanClick(TObject* sender);
+    void M_F_Dis_ScanClick(TObject* sender);
+    void M_F_On_ConClick(TObject* sender);
+    void M_F_SaveClick(TObject* sender);
+    void PageControl1Change(TObject* sender);
+
     // The log, empty at start; other parts of the program add lines directly.
     std::unique_ptr<TStringList> LogLines;
     int TickCount = 0;
@@ -111,7 +128,11 @@ public:
     TTabSheet* TabSheet2;
     TMainMenu* MainMenu1;
     TMenuItem* M_File;
+    TMenuItem* M_F_Con_Scan;
+    TMenuItem* M_F_Dis_Scan;
+    TMenuItem* M_F_On_Con;
     TMenuItem* M_F_Print;
+    TMenuItem* M_F_Save;
     TMenuItem* M_F_Exit;
     TMenuItem* M_Setup;
     TMenuItem* M_S_Options;
@@ -119,6 +140,11 @@ public:
     TMenuItem* M_H_Contents;
     TMenuItem* M_H_About_KALD;
     TTimer Timer2;
+    // The left column's "Scanner Control" box, the "Scanner View" page, and the status display
+    // over both.
+    std::unique_ptr<TScannerControlColumn> ScannerControl;
+    std::unique_ptr<TScannerViewPage> ScannerViewPage;
+    std::unique_ptr<TScannerStatus> ScannerStatus;
 
     TGroupBox* GroupBox2;
     TListBox* ListBox2;
@@ -161,6 +187,7 @@ private:
     void LockSystemControls(bool locked);
     void EditorClosed(TListBox* list, const AnsiString& name);
 
+    void CreateScannerParts();
     void ReportFileError(bool& reported, const AnsiString& what, const std::string& error);
     void SaveLog(bool onlyNewLines);
 

@@ -12,6 +12,7 @@
 #include "app/SaveDialog.h"
 #include "app/SaveSysName.h"
 #include "app/SaveToDB.h"
+#include "app/ScannerWiring.h"
 #include "app/Start.h"
 #include "editors/EDACS_Options.h"
 #include "editors/Edit_Config.h"
@@ -131,6 +132,32 @@ void CreateProgramWindows(TApplication& application)
     application.CreateForm(Frm_OaP_Setup);
     application.CreateForm(Frm_SaveToDB);
     application.CreateForm(Frm_save_sys_name);
+    ConnectScannerWindows();
+}
+
+// The reading and the save window take what they need of the main window through it.
+void ConnectScannerWindows()
+{
+    if (!Frm_KALD || !Frm_Setup || !Frm_Scanner_View || !Frm_SaveToDB) return;
+    TFrm_KALD& main = *Frm_KALD;
+    TMainWindowForReading forReading;
+    forReading.ShowScannerStatus = [&main](const AnsiString& code) { main.ShowScannerStatus(code); };
+    forReading.AddLogLine = [&main](const AnsiString& line) {
+        if (main.LogLines) main.LogLines->Add(line);
+    };
+    forReading.TickCount = [&main] { return static_cast<long long>(main.TickCount); };
+    forReading.BaudRate = [&main] { return main.BaudRate; };
+    forReading.PortName = [&main] { return main.PortName; };
+    forReading.ConfigFolder = [&main] { return main.ConfigFolder; };
+    forReading.SystemFolder = [&main] { return main.SystemFolder; };
+    forReading.Stamp = [&main] {
+        TFileStamp stamp;
+        stamp.Enabled = main.DBTimeStamp;
+        stamp.ProductTag = main.ProductTag;
+        stamp.VersionText = main.VersionText;
+        return stamp;
+    };
+    WireReadingAndSave(*Frm_Setup, *Frm_Scanner_View, *Frm_SaveToDB, forReading);
 }
 
 void StartProgram(TApplication& application)

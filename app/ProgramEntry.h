@@ -9,6 +9,9 @@ class TApplication;
 // Creates the 26 windows in their order; the main window first, so it is the main form and
 // its settings are read before any other window exists.
 void CreateProgramWindows(TApplication& application);
+// Wires the options window's link, the scanner reading and the save window to the main window;
+// CreateProgramWindows ends with it.
+void ConnectScannerWindows();
 // Keeps the main window hidden and shows the start screen.
 void StartProgram(TApplication& application);
 // The whole program: 0 after a normal end, 1 when an exception reached the entry. Tests name

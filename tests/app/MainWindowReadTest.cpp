@@ -1,0 +1,96 @@
+// The whole program's windows reading a simulated scanner over a pseudo-terminal: Connect, the
+// status texts and lists, Save, and Disconnect releasing what was read.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "app/KALD_Main.h"
+#include "app/ProgramEntry.h"
+#include "app/SaveToDB.h"
+#include "link/forms/ScannerView.h"
+#include "link/forms/Setup.h"
+#include "platform/qt/CheckListBox.h"
+#include "platform/qt/GroupBox.h"
+#include "platform/qt/ListBox.h"
+#include "tests/app/ProgramFixture.h"
+#include "tests/support/PtyScanner.h"
+#include "tests/support/ScannerMemory.h"
+#include "tests/support/ScannerMemoryServer.h"
+
+namespace {
+
+std::string Body(const std::string& reply) { return reply.size() > 4 ? reply.substr(4) : ""; }
+
+class MainWindowReadTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        ServeScannerMemory(scanner, memory);
+        for (const char* name : {"Harbor", "Harbor"}) {
+            const std::string system = Body(memory.Answer("CSY,CNV"));
+            memory.Answer("SIN," + system + "," + name + ",.,2,UNLOCKED,OFF,2,OFF,AUTO,8,");
+        }
+        scanner.CommandCount();  // hands the memory to the scanner's thread
+        CreateProgramWindows(*application);
+        Frm_Setup->WaitAfterOpen = [](int) {};
+        Frm_KALD->PortName = pty.PortName();
+        Frm_KALD->BaudRate = 115200;
+    }
+
+    bool ProcessEventsUntil(const std::function<bool()>& done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 20000) QCoreApplication::processEvents();
+        return done();
+    }
+
+    ScannerMemory memory;
+    SimScanner scanner;
+    PtyScanner pty{scanner};
+};
+
+TEST_F(MainWindowReadTest, ConnectReadsTheScannerAndDisconnectLetsItGo)
+{
+    TFrm_KALD& main = *Frm_KALD;
+    TScannerViewPage& page = *main.ScannerViewPage;
+    EXPECT_TRUE(page.Label2->Visible());
+    EXPECT_FALSE(main.M_F_Dis_Scan->Enabled());
+
+    main.Btn_ConClick(nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frm_Scanner_View->ReadComplete(); }));
+    EXPECT_EQ(main.ScannerControl->Label5->Caption(), "Scanner connected");
+    EXPECT_FALSE(page.Label2->Visible());
+    EXPECT_TRUE(page.Grp_Box_Sys->Visible());
+    EXPECT_EQ(page.Lst_Box_Sys->Items().ToStringList().Lines(),
+              (std::vector<AnsiString>{"Harbor", "Harbor#1"}));
+    EXPECT_FALSE(main.ScannerControl->Btn_Con->Visible());
+    EXPECT_TRUE(main.ScannerControl->Btn_Dis->Visible());
+    EXPECT_TRUE(page.Btn_Save->Visible());
+    EXPECT_TRUE(main.M_F_Save->Enabled());
+    EXPECT_TRUE(main.ScannerStatus->ReadDone);
+
+    main.M_F_SaveClick(nullptr);
+    ASSERT_TRUE(Frm_SaveToDB->Visible());
+    EXPECT_EQ(Frm_SaveToDB->CheckListBox1->Items().Count(), 2);
+
+    main.M_F_Dis_ScanClick(nullptr);
+    EXPECT_FALSE(Frm_SaveToDB->Visible());  // gone before the data it showed
+    EXPECT_EQ(Frm_Scanner_View->Config(), nullptr);
+    EXPECT_TRUE(page.Label2->Visible());
+    EXPECT_TRUE(main.ScannerControl->Btn_Con->Visible());
+    EXPECT_FALSE(page.Btn_Save->Visible());
+}
+
+TEST_F(MainWindowReadTest, APortThatDoesNotOpenEndsInACommunicationError)
+{
+    Frm_KALD->PortName = folder + "no-such-port";
+    Frm_KALD->Btn_ConClick(nullptr);
+    EXPECT_EQ(Frm_KALD->ScannerControl->Label5->Caption(), "Scanner Communication error");
+    EXPECT_TRUE(Frm_KALD->ScannerControl->Btn_Con->Enabled());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].rfind("Error : Cannot open \"" + folder + "no-such-port\" port.", 0), 0u);
+}
+
+}  // namespace
