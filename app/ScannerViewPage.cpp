@@ -28,22 +28,22 @@ TScannerViewPage::TScannerViewPage(TWinControl* page)
 
     Grp_Box_Global = new TGroupBox(page);
     Grp_Box_Global->SetCaption("Global Settings");
-    Grp_Box_Global->SetBounds(8, 8, 200, 220);
-    Lst_Box_Global = ListIn(Grp_Box_Global, 200, 220);
+    Grp_Box_Global->SetBounds(8, 8, 190, 210);
+    Lst_Box_Global = ListIn(Grp_Box_Global, 190, 210);
 
     Grp_Box_Sys = new TGroupBox(page);
     Grp_Box_Sys->SetCaption("System Settings");
-    Grp_Box_Sys->SetBounds(8, 236, 200, 220);
-    Lst_Box_Sys = ListIn(Grp_Box_Sys, 200, 220);
+    Grp_Box_Sys->SetBounds(8, 224, 190, 190);
+    Lst_Box_Sys = ListIn(Grp_Box_Sys, 190, 190);
 
     Grp_Box_Info = new TGroupBox(page);
     Grp_Box_Info->SetCaption("Information");
-    Grp_Box_Info->SetBounds(216, 8, 420, 448);
-    Lst_Box_Info = ListIn(Grp_Box_Info, 420, 448);
+    Grp_Box_Info->SetBounds(206, 8, 372, 406);
+    Lst_Box_Info = ListIn(Grp_Box_Info, 372, 406);
 
     Btn_Save = new TButton(page);
     Btn_Save->SetCaption("Save");
-    Btn_Save->SetBounds(560, 462, 76, 25);
+    Btn_Save->SetBounds(502, 420, 76, 25);
     Btn_Save->Hide();
 
     Lst_Box_Global->OnClick = [this](TObject* sender) { Lst_Box_GlobalClick(sender); };
