@@ -126,6 +126,7 @@ void TScannerReading::FreeReadData()
 {
     ReadComplete = false;
     if (Config && services_.ReleasingReadData) services_.ReleasingReadData();
+    systemJustStored_ = nullptr;
     Config.reset();
     CurrentSystem.reset();
     SinReplies.reset();
@@ -526,6 +527,7 @@ void TScannerReading::FinishSystem()
 {
     StoreReadSystem();
     Status("SYSNAM");
+    systemJustStored_ = nullptr;
     if (Config) CurrentSystem = std::make_unique<TKALD_system>();
 }
 
@@ -547,6 +549,7 @@ void TScannerReading::StoreReadSystem()
     const AnsiString name = UniqueSystemName(Config->Systems.Names(), CurrentSystem->ScannerName);
     CurrentSystem->ScannerName = name;
     TKALD_system& system = *CurrentSystem;
+    systemJustStored_ = &system;
     Config->Systems.AddObject(name, std::move(CurrentSystem));
     auto& c = ScannerCounts;
     CountSystemItems(system, c[CountSystems], c[CountGroups], c[CountChannels], c[CountLcns],

@@ -148,6 +148,12 @@ public:
 
     // True while a read runs (the link is open for it).
     bool Reading() const { return reading_; }
+    // The system being read, and while "SYSNAM" is shown the one just stored (now held by
+    // Config); null when none.
+    TKALD_system* SystemBeingRead() const
+    {
+        return CurrentSystem ? CurrentSystem.get() : systemJustStored_;
+    }
 
     AnsiString SentCommand;
     AnsiString SystemIndex;
@@ -197,6 +203,7 @@ private:
     TScannerReadLink& link_;
     TScannerReadServices services_;
     bool reading_ = false;
+    TKALD_system* systemJustStored_ = nullptr;
     // The unique name of each line of SinReplies, given before the quick keys are asked.
     std::vector<AnsiString> systemNames_;
     // Indexes seen in the chains of the system being read, and of the list being asked.

@@ -71,7 +71,7 @@ TKALD_config* TFrm_Scanner_View::Config() const
 
 TKALD_system* TFrm_Scanner_View::CurrentSystem() const
 {
-    return reading_ ? reading_->CurrentSystem.get() : nullptr;
+    return reading_ ? reading_->SystemBeingRead() : nullptr;
 }
 
 bool TFrm_Scanner_View::ReadComplete() const { return reading_ && reading_->ReadComplete; }

@@ -29,8 +29,8 @@ public:
                           const int& conventionalSystems, const int& trunkedSystems,
                           const int& tgids);
 
-    // What was read: the configuration with its systems, the system just read (on "SYSNAM"),
-    // and whether the read completed. Null (false) while nothing is held.
+    // What was read: the configuration with its systems, the system being read (on "SYSNAM"
+    // the one just read), and whether the read completed. Null (false) while nothing is held.
     TKALD_config* Config() const;
     TKALD_system* CurrentSystem() const;
     bool ReadComplete() const;

@@ -25,7 +25,11 @@ protected:
         setup->SetMainWindow([] { return TLinkSettings{"", true, "QM740C", "/opt/kald/"}; },
                              [this](const AnsiString& line) { linkLog.push_back(line); });
         TScannerReadServices services;
-        services.ShowScannerStatus = [this](const AnsiString& code) { statuses.push_back(code); };
+        services.ShowScannerStatus = [this](const AnsiString& code) {
+            statuses.push_back(code);
+            if (code == "SYSNAM" && view->CurrentSystem())
+                systemsShown.push_back(view->CurrentSystem()->ScannerName);
+        };
         services.AddLogLine = [this](const AnsiString& line) { log.push_back(line); };
         services.TickCount = [] { return 12; };
         services.ShowWarning = [this](const AnsiString& text) { warnings.push_back(text); };
@@ -50,6 +54,7 @@ protected:
     PtyScanner pty{scanner};
     std::vector<std::string> linkLog, log, statuses, warnings;
     std::vector<bool> released;
+    std::vector<std::string> systemsShown;
     TOwned<TFrm_Setup> setup;
     TOwned<TFrm_Scanner_View> view;
 };
@@ -67,6 +72,9 @@ TEST_F(ScannerViewFormTest, AReadThroughTheEventLoopAndItsRelease)
     ASSERT_NE(view->Config(), nullptr);
     ASSERT_EQ(view->Config()->Systems.Count(), 1);
     EXPECT_EQ(view->Config()->Systems[0], "Harbor");
+    EXPECT_EQ(systemsShown, std::vector<std::string>{"Harbor"});
+    ASSERT_NE(view->CurrentSystem(), nullptr);
+    EXPECT_EQ(view->CurrentSystem()->ScannerName, "");  // a new, empty system after the read
     EXPECT_FALSE(setup->Link().IsOpen());
     EXPECT_TRUE(warnings.empty());
     int c[9];
