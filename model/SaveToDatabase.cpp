@@ -1,6 +1,9 @@
 #include "model/SaveToDatabase.h"
 
+#include <dirent.h>
+
 #include <algorithm>
+#include <memory>
 
 #include "model/ConfigFile.h"
 #include "model/DatabaseFolder.h"
@@ -14,6 +17,20 @@ namespace {
 
 const char* const kSystemExtension = ".kls";
 const char* const kConfigExtension = ".klc";
+
+// The path of the file of that name in the folder: the one already there in another letter
+// case when there is one, so a replace writes over it instead of adding its twin.
+AnsiString PathInFolder(const AnsiString& folder, std::string_view name, const char* extension)
+{
+    const AnsiString wanted = NameToFileName(name) + extension;
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
+                                            ::closedir);
+    if (dir) {
+        while (const dirent* entry = ::readdir(dir.get()))
+            if (SameText(entry->d_name, wanted)) return folder + entry->d_name;
+    }
+    return folder + wanted;
+}
 
 }  // namespace
 
@@ -29,7 +46,7 @@ TSaveToDatabase::TSaveToDatabase(AnsiString configFolder, AnsiString systemFolde
 
 AnsiString TSaveToDatabase::ConfigPath(const AnsiString& configName) const
 {
-    return DatabaseFilePath(configFolder_, configName, kConfigExtension);
+    return PathInFolder(configFolder_, configName, kConfigExtension);
 }
 
 bool TSaveToDatabase::ConfigFileExists(const AnsiString& configName) const
@@ -39,7 +56,7 @@ bool TSaveToDatabase::ConfigFileExists(const AnsiString& configName) const
 
 AnsiString TSaveToDatabase::SystemPath(const AnsiString& name) const
 {
-    return DatabaseFilePath(systemFolder_, name, kSystemExtension);
+    return PathInFolder(systemFolder_, name, kSystemExtension);
 }
 
 bool TSaveToDatabase::SystemFileExists(const AnsiString& name) const

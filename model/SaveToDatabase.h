@@ -59,6 +59,7 @@ public:
     // missing configuration name.
     int FindNext(const TSaveChoices& choices);
 
+    // The file a name is saved to: its own, or the one already there in another letter case.
     AnsiString ConfigPath(const AnsiString& configName) const;
     bool ConfigFileExists(const AnsiString& configName) const;
     AnsiString SystemPath(const AnsiString& name) const;

@@ -131,7 +131,9 @@ TEST_F(SaveToDBTest, AnExistingConfigurationIsReplacedOnlyWhenTheUserSaysSo)
     boxes.QueueAnswer(IDOK);
     form->Btn_OKClick(nullptr);
     EXPECT_FALSE(form->Visible());
-    EXPECT_TRUE(fs::exists(root / "cfg" / "Home.klc"));
+    // The file there is replaced, in the letter case it has.
+    EXPECT_GT(fs::file_size(root / "cfg" / "home.klc"), 5u);
+    EXPECT_FALSE(fs::exists(root / "cfg" / "Home.klc"));
     EXPECT_FALSE(fs::exists(root / "sys" / "Fire.kls"));
 }
 

@@ -218,6 +218,22 @@ TEST_F(SaveToDatabaseTest, SavedFilesReadBackToTheSameSystems)
     EXPECT_NE(Read(root / "sys" / "Police.kls"), "old\r\n");
 }
 
+TEST_F(SaveToDatabaseTest, AReplaceWritesOverTheFileInAnotherLetterCase)
+{
+    AddSystem("Police");
+    Touch("POLICE.kls");
+    std::ofstream(root / "cfg" / "home.klc") << "old\r\n";
+    save->Start(config);
+    EXPECT_EQ(save->ItemStates, std::vector<SaveItemState>{ItemExists});
+    TSaveChoices c = AllTicked();
+    c.Replace = true;
+    ASSERT_EQ(save->SaveSelected(config, c, save->ConfigPath("Home"), {}), "");
+    EXPECT_NE(Read(root / "sys" / "POLICE.kls"), "old\r\n");
+    EXPECT_FALSE(fs::exists(root / "sys" / "Police.kls"));
+    EXPECT_NE(Read(root / "cfg" / "home.klc"), "old\r\n");
+    EXPECT_FALSE(fs::exists(root / "cfg" / "Home.klc"));
+}
+
 TEST_F(SaveToDatabaseTest, AFolderThatCannotBeWrittenStopsTheSave)
 {
     AddSystem("Fire");
