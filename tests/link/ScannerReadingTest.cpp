@@ -324,6 +324,28 @@ TEST_P(ScannerReadingTest, AChainThatLoopsIsAReadError)
     ExpectFailure(" PRGERR : Connect to Scan :" + looped, "Scanner Read error", "CER");
 }
 
+TEST_P(ScannerReadingTest, ASystemChainThatComesBackIsAReadError)
+{
+    ProgramScanner(h.memory, *fixtures::DefaultConfig(), ScannerContents());
+    const std::string first = h.memory.Answer("SIH").substr(4);
+    std::string index = first;
+    std::string reply;
+    TStringList parts;
+    for (int n = 0; n < 20; ++n) {
+        reply = h.memory.Answer("SIN," + index);
+        TScannerReading::SplitReply(parts, reply);
+        if (parts[13] == "-1") break;
+        index = parts[13];
+    }
+    // The last system names the first as the next one.
+    parts.SetString(13, first);
+    std::string looped = "SIN";
+    for (int i = 1; i < parts.Count(); ++i) looped += "," + parts[i];
+    h.rig->scanner.SetItem("SIN," + index, looped);
+    ASSERT_TRUE(h.Read());
+    ExpectFailure(" PRGERR : Connect to Scan :" + looped, "Scanner Read error", "CER");
+}
+
 TEST_P(ScannerReadingTest, ALockedOutFrequencyListThatNeverEndsIsAReadError)
 {
     h.rig->scanner.SetItem("GLF", "GLF,01625500");
