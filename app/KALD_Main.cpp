@@ -191,7 +191,7 @@ void TFrm_KALD::CreateScannerParts()
         if (Frm_QM740C) Frm_QM740C->Show();
     };
     h.StsTimer = [this] { return StsTimer; };
-    ScannerStatus = std::make_unique<TScannerStatus>(c, std::move(h));
+    ScannerStatus = std::make_unique<TScannerStatus>(c, std::move(h), ReadDone, ConnectingForWrite);
     PageControl1->OnChange = Handler(this, &TFrm_KALD::PageControl1Change);
     // At start: nothing read, the "Scanner View" page shown, Print available.
     ScannerStatus->SetConnectionState(0);

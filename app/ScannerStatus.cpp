@@ -100,8 +100,17 @@ AnsiString ListedSystemName(const AnsiString& name)
 }
 
 TScannerStatus::TScannerStatus(TScannerStatusControls controls, TScannerStatusHooks hooks)
-    : c_(controls), hooks_(std::move(hooks))
+    : TScannerStatus(controls, std::move(hooks), ownReadDone_, ownConnectingForWrite_)
 {
+}
+
+TScannerStatus::TScannerStatus(TScannerStatusControls controls, TScannerStatusHooks hooks,
+                               bool& readDone, bool& connectingForWrite)
+    : ReadDone(readDone), ConnectingForWrite(connectingForWrite), c_(controls),
+      hooks_(std::move(hooks))
+{
+    ReadDone = false;
+    ConnectingForWrite = false;
     Lb5blink.SetInterval(kBlinkMs);
     Lb5blink.SetEnabled(false);
     Lb5blink.SetOnTimer([this](TObject* sender) { Lb5blinkTimer(sender); });

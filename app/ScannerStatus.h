@@ -70,6 +70,9 @@ struct TScannerStatusHooks {
 class TScannerStatus {
 public:
     TScannerStatus(TScannerStatusControls controls, TScannerStatusHooks hooks);
+    // The two flags kept where the main window's other parts read them.
+    TScannerStatus(TScannerStatusControls controls, TScannerStatusHooks hooks, bool& readDone,
+                   bool& connectingForWrite);
 
     void ShowScannerStatus(const AnsiString& code);
     // 0 idle, 1 reading, 2 connected, 3 write window open.
@@ -94,9 +97,17 @@ public:
     bool DataBaseShown() const;
 
     TTimer Lb5blink;
-    bool ReadDone = false;
-    bool ConnectingForWrite = false;
     unsigned char ConnectionState = 0;
+
+private:
+    bool ownReadDone_ = false;
+    bool ownConnectingForWrite_ = false;
+
+public:
+    // A scanner read has completed and its report is shown; the current read was started by
+    // the write window.
+    bool& ReadDone;
+    bool& ConnectingForWrite;
 
 private:
     TScannerStatusControls c_;

@@ -69,7 +69,7 @@ TEST_F(MainWindowReadTest, ConnectReadsTheScannerAndDisconnectLetsItGo)
     EXPECT_TRUE(main.ScannerControl->Btn_Dis->Visible());
     EXPECT_TRUE(page.Btn_Save->Visible());
     EXPECT_TRUE(main.M_F_Save->Enabled());
-    EXPECT_TRUE(main.ScannerStatus->ReadDone);
+    EXPECT_TRUE(main.ReadDone);
 
     main.M_F_SaveClick(nullptr);
     ASSERT_TRUE(Frm_SaveToDB->Visible());
