@@ -1,0 +1,259 @@
+#include "link/forms/WriteToScan.h"
+#include "platform/qt/CheckListBox.h"
+#include "platform/qt/Edit.h"
+#include "platform/qt/ListBox.h"
+#include "platform/qt/ExtCtrls.h"
+#include "platform/qt/ProgressBar.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/ToggleCtrls.h"
+#include "tests/link/WriteFakes.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class WriteToScanForm : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteToScanBindings& b = WriteBindings();
+        b = WriteToScanBindings{};
+        b.Serial = &serial;
+        b.OnAir = &onAir;
+        b.SystemFolder = [this] { return folder.Path(); };
+        b.ShowScannerStatus = [this](const AnsiString& t) { statuses.push_back(t); };
+        b.GetScannerCounts = [this](TScannerCounts& c) {
+            c = counts;
+            return countsHeld;
+        };
+        b.ConnectForWrite = [this] { ++connects; };
+        b.RestoreControlsAfterWrite = [this] { ++restores; };
+        form.reset(NewForm<TFrm_Write_to_Scan>(nullptr));
+        SaveSystem(folder.Path(), "Here", *MakeConventional("Here", 2, 3));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        WriteBindings() = WriteToScanBindings{};
+    }
+
+    void Open(const std::vector<std::string>& names)
+    {
+        form->Reset();
+        AnsiString error;
+        form->LoadConfiguration(ConfigLines(names), error);
+        form->UpdateEstimates();
+    }
+
+    Strings Messages() const
+    {
+        Strings lines;
+        for (int i = 0; i < form->ListBox2->Items().Count(); ++i)
+            lines.push_back(form->ListBox2->Items().Strings(i));
+        return lines;
+    }
+
+    // Answers every command the way a scanner would, until the write ends.
+    void RunWrite()
+    {
+        for (size_t answered = 0; answered < serial.sent.size() && serial.isOpen; ++answered) {
+            const std::string command = serial.sent[answered].command;
+            std::string reply = command.substr(0, 3) + ",OK";
+            if (command == "MDL") reply = "MDL,QM740C";
+            if (command.rfind("CSY", 0) == 0 || command.rfind("AGC", 0) == 0 ||
+                command.rfind("ACC", 0) == 0)
+                reply = command.substr(0, 3) + "," + std::to_string(answered + 1);
+            if (command == "RMB") reply = "RMB,3000";
+            form->OnScannerReply(static_cast<uint8_t>(serial.handling.OkCode), reply);
+        }
+    }
+
+    VirtualClock clock;
+    ScriptedMessageBoxes boxes;
+    TempFolder folder;
+    FakeSerialLink serial;
+    FakeOnAirLink onAir;
+    std::vector<std::string> statuses;
+    TScannerCounts counts;
+    bool countsHeld = false;
+    int connects = 0;
+    int restores = 0;
+    TOwned<TFrm_Write_to_Scan> form;
+};
+
+TEST_F(WriteToScanForm, ListsTheSystemsWithTheExcludedOneDisabled)
+{
+    Open({"Gone", "Here"});
+    ASSERT_EQ(form->CheckListBox1->Items().Count(), 2);
+    EXPECT_EQ(form->CheckListBox1->Items().Strings(0), "Gone");
+    EXPECT_FALSE(form->CheckListBox1->Checked(0));
+    EXPECT_FALSE(form->CheckListBox1->ItemEnabled(0));
+    EXPECT_TRUE(form->CheckListBox1->Checked(1));
+    EXPECT_EQ(Messages(), (Strings{"Error : System file \"Gone\" not found in Data Base.",
+                                   "1 system(s) excluded from  configuration because of error.",
+                                   "-------------------------"}));
+    EXPECT_EQ(form->Button1->Caption(), "Write");
+    EXPECT_TRUE(form->Button1->Enabled());
+    EXPECT_EQ(form->Label3->Caption(), "Press \"Write\" button when Scanner is ready.");
+    EXPECT_EQ(form->Label7->Caption(), "1");
+    EXPECT_EQ(form->Label8->Caption(), "2");
+    EXPECT_EQ(form->Label10->Caption(), "6");
+    EXPECT_EQ(form->Label9->Caption(), "");
+    EXPECT_EQ(form->Label5->Caption(), "1 minute(s)");
+
+    form->Button5Click(nullptr);
+    EXPECT_FALSE(form->CheckListBox1->Checked(1));
+    EXPECT_EQ(form->Label7->Caption(), "0");
+    form->Button4Click(nullptr);
+    EXPECT_FALSE(form->CheckListBox1->Checked(0));
+    EXPECT_TRUE(form->CheckListBox1->Checked(1));
+    EXPECT_EQ(form->Label7->Caption(), "1");
+}
+
+TEST_F(WriteToScanForm, UncheckingByTheUserRecalculates)
+{
+    Open({"Here"});
+    // What a click on the mark does: the mark changes, then the handler runs.
+    form->CheckListBox1->SetChecked(0, false);
+    form->CheckListBox1ClickCheck(form->CheckListBox1);
+    EXPECT_EQ(form->Label7->Caption(), "0");
+}
+
+TEST_F(WriteToScanForm, NotErasingWithoutAReadAsksToConnect)
+{
+    Open({"Here"});
+    form->CheckBox1->SetChecked(false);
+    form->CheckBox1Click(nullptr);
+    EXPECT_EQ(form->Button1->Caption(), "Connect");
+    EXPECT_EQ(form->Label5->Caption(), "N/A");
+    form->Button1Click(nullptr);
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(form->Session().WriteState(), 7);
+    EXPECT_FALSE(form->Button2->Enabled());
+
+    countsHeld = true;
+    counts = {1, 1, 1, 0, 1, 3000, 1, 0, 0};
+    form->ScannerConnected();
+    EXPECT_EQ(form->Session().WriteState(), 2);
+    EXPECT_EQ(form->Label7->Caption(), "2");
+}
+
+TEST_F(WriteToScanForm, OnAirHidesTheMemoryBoxAndAlwaysErases)
+{
+    Open({"Here"});
+    form->CheckBox1->SetChecked(false);
+    form->CheckBox5->SetChecked(true);
+    form->CheckBox5Click(nullptr);
+    EXPECT_TRUE(form->CheckBox1->Checked());
+    EXPECT_FALSE(form->CheckBox1->Enabled());
+    EXPECT_FALSE(form->Edit1->Visible());
+    EXPECT_FALSE(form->Label13->Visible());
+    EXPECT_TRUE(form->Button6->Visible());
+    EXPECT_EQ(form->Session().WriteState(), 2);
+}
+
+TEST_F(WriteToScanForm, WriteAsksFirstWhenErasing)
+{
+    Open({"Here"});
+    boxes.QueueAnswer(IDCANCEL);
+    form->Button1Click(nullptr);
+    EXPECT_EQ(boxes.Texts(), (std::vector<AnsiString>{
+                                 "All information in your scanner will be erased if you proceed."}));
+    EXPECT_TRUE(serial.sent.empty());
+    EXPECT_EQ(form->Session().WriteState(), 2);
+
+    boxes.QueueAnswer(IDOK);
+    form->Button1Click(nullptr);
+    EXPECT_EQ(form->Session().WriteState(), 3);
+    EXPECT_EQ(serial.Commands(), (Strings{"MDL"}));
+    EXPECT_FALSE(form->Session().HasConfiguration());
+    EXPECT_EQ(form->Button1->Caption(), "Hide this window");
+    EXPECT_FALSE(form->Panel2->Enabled());
+    EXPECT_TRUE(form->Label2->Visible());
+
+    RunWrite();
+    EXPECT_EQ(form->Session().WriteState(), 4);
+    EXPECT_EQ(form->Button1->Caption(), "Close this window");
+    EXPECT_EQ(form->Label3->Caption(), "Write to Scanner finished.");
+    EXPECT_EQ(Messages().back(), "Write to Scanner successfully finished.");
+    EXPECT_EQ(form->Label14->Caption(), "(100%)");
+    EXPECT_TRUE(form->Panel5->Visible());
+}
+
+TEST_F(WriteToScanForm, AnOpenFailureGoesBackToConnect)
+{
+    Open({"Here"});
+    serial.opens = false;
+    boxes.QueueAnswer(IDOK);
+    form->Button1Click(nullptr);
+    EXPECT_EQ(form->Session().WriteState(), 0);
+    EXPECT_TRUE(form->Session().HasConfiguration());
+}
+
+TEST_F(WriteToScanForm, CancelAsksAndWaitsForTheEngine)
+{
+    Open({"Here"});
+    boxes.QueueAnswer(IDOK);
+    form->Button1Click(nullptr);
+    boxes.QueueAnswer(IDNO);
+    form->Button2Click(nullptr);
+    EXPECT_EQ(form->Session().WriteState(), 3);
+    boxes.QueueAnswer(IDYES);
+    form->Button2Click(nullptr);
+    EXPECT_EQ(form->Session().WriteState(), 6);
+    EXPECT_EQ(form->Label3->Caption(), "Cancelling ...");
+    // The window cannot be closed while the write turns to its end.
+    TCloseAction action = TCloseAction::caHide;
+    form->FormClose(nullptr, action);
+    EXPECT_EQ(action, TCloseAction::caNone);
+    EXPECT_EQ(restores, 0);
+    RunWrite();
+    EXPECT_EQ(form->Session().WriteState(), 4);
+    EXPECT_EQ(Messages().back(), "Writing terminated by user.");
+}
+
+TEST_F(WriteToScanForm, FilterKeepsInformationOut)
+{
+    Open({"Here"});
+    form->CheckBox4->SetChecked(true);
+    form->CheckBox4Click(nullptr);
+    boxes.QueueAnswer(IDOK);
+    form->Button1Click(nullptr);
+    serial.opens = true;
+    // A wrong model: the model line is information, the failure an error.
+    form->OnScannerReply(WsModel, "MDL,OTHER");
+    EXPECT_EQ(Messages(), (Strings{"Error : This scanner model is not supported."}));
+    EXPECT_EQ(form->Session().WriteState(), 5);
+    EXPECT_EQ(form->Label3->Caption(), "Writing terminated.");
+}
+
+TEST_F(WriteToScanForm, CloseRestoresTheMainWindowAndFreesTheConfiguration)
+{
+    Open({"Here"});
+    TCloseAction action = TCloseAction::caHide;
+    form->FormClose(nullptr, action);
+    EXPECT_EQ(action, TCloseAction::caNone);
+    EXPECT_EQ(restores, 1);
+    EXPECT_FALSE(form->Session().HasConfiguration());
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(WriteToScanForm, EnterOnTheLastSystemLeavesTheList)
+{
+    SaveSystem(folder.Path(), "Two", *MakeConventional("Two", 1, 1));
+    Open({"Here", "Two"});
+    form->CheckListBox1->SetItemIndex(0);
+    WORD key = VK_RETURN;
+    form->CheckListBoxKeyDown(nullptr, key, {});
+    EXPECT_EQ(form->CheckListBox1->ItemIndex(), 1);
+    key = VK_RETURN;
+    form->CheckListBoxKeyDown(nullptr, key, {});
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(form->CheckListBox1->ItemIndex(), 1);
+}
+
+}  // namespace
