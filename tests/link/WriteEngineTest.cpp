@@ -179,6 +179,22 @@ TEST_F(WriteEngine, InsertsTheIndexesTheScannerReturned)
     EXPECT_EQ(session.PercentText, "(100%)");
 }
 
+TEST_F(WriteEngine, AddingToAScannerHandsOnItsCountsWithTheNewOnes)
+{
+    SaveSystem(folder.Path(), "Conv", *MakeConventional("Conv", 1, 2));
+    recorder.countsHeld = true;
+    recorder.counts = {2, 3, 10, 4, 9, 3000, 1, 1, 5};
+    Load({"Conv"});
+    session.EraseMemory = false;
+    session.WriteConfiguration = false;
+    session.UpdateEstimates();
+    ASSERT_TRUE(StartSerial());
+    RunSerial();
+    ASSERT_EQ(recorder.storedCounts.size(), 1u);
+    // The scanner's 9 names stay, the system adds its own, its group's and two channels'.
+    EXPECT_EQ(recorder.storedCounts[0], (TScannerCounts{3, 4, 12, 4, 9 + 4, 1234, 2, 1, 5}));
+}
+
 TEST_F(WriteEngine, QuickKeysAndLockedOutIdsFollowTheirSystem)
 {
     SaveSystem(folder.Path(), "Alameda Conv", *MakeConventional("Alameda Conv", 0, 0));
