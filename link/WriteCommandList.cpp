@@ -2,6 +2,7 @@
 // its mode, the progress display prepared and the first command sent.
 #include "link/WriteSession.h"
 
+#include "link/CommandLine.h"
 #include "model/ConfigValues.h"
 #include "model/RadioSystem.h"
 
@@ -39,7 +40,7 @@ void TWriteSession::BuildSerialList(const TKALD_config& config, TStringList& lis
             const std::vector<AnsiString> keys = EntriesOf(config.GroupQuickKeys, prefix);
             if (!keys.empty()) list.Add("QGL," + ConvGroupQuickKeys('C', keys.front().substr(0, 10)));
             for (const AnsiString& id : EntriesOf(config.LockedOutTgids, prefix))
-                list.Add("LOI," + id.substr(0, 16));
+                list.Add("LOI," + CommandField("LOI", id.substr(0, 16), services_.AddLog));
         }
         list.Add("MEM");
     }
@@ -59,7 +60,7 @@ void TWriteSession::BuildOnAirList(const TKALD_config& config, TStringList& list
         list.Add("//sys=\"" + name + "\"");
         if (services_.BuildSystemCommands) services_.BuildSystemCommands(*system, list);
         for (const AnsiString& id : EntriesOf(config.LockedOutTgids, SystemKeyPrefix(name)))
-            list.Add("LOI," + id.substr(0, 16));
+            list.Add("LOI," + CommandField("LOI", id.substr(0, 16), services_.AddLog));
     }
 }
 

@@ -214,6 +214,16 @@ TEST_F(WriteEngine, QuickKeysAndLockedOutIdsFollowTheirSystem)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "LOI,1,5678"), commands.end());
 }
 
+TEST_F(WriteEngine, ALockedOutIdCannotAddAField)
+{
+    SaveSystem(folder.Path(), "Conv", *MakeConventional("Conv", 0, 0));
+    Load({"Conv"}, {}, {"Conv,\"12,34\""});
+    ASSERT_TRUE(StartSerial());
+    const Strings list(session.CommandList->begin(), session.CommandList->end());
+    EXPECT_NE(std::find(list.begin(), list.end(), "LOI,\"12 34\""), list.end());
+    EXPECT_EQ(recorder.log.back().rfind("LOI: field", 0), 0u) << recorder.log.back();
+}
+
 TEST_F(WriteEngine, MemoryFullAtASystemStopsTheWrite)
 {
     SaveSystem(folder.Path(), "Conv", *MakeConventional("Conv", 1, 1));
