@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "link/WriteLinks.h"
@@ -203,6 +205,30 @@ TCheckBox* NewCheckBox(TWinControl* parent, int left, int top, std::string_view 
     return box;
 }
 
+// Enter in a check box moves the focus on, as Tab does.
+class EnterMovesOn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        for (QWidget* next = widget->nextInFocusChain(); next && next != widget;
+             next = next->nextInFocusChain()) {
+            if (next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)) {
+                next->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        return true;
+    }
+};
+
 struct StateRow {
     const char* caption;
     bool button1;
@@ -291,6 +317,7 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
     CheckBox3 = NewCheckBox(Panel2, 8, 100, "Write (add) selected systems");
     for (TCheckBox* box : {CheckBox5, CheckBox1, CheckBox2, CheckBox3})
         box->SetFont(LabelFont(clWhite));
+    auto* enterMovesOn = new EnterMovesOn(Widget());
     CheckListBox1 = new TCheckListBox(Panel2);
     CheckListBox1->SetBounds(8, 126, 300, 238);
     Button4 = NewButton(Panel2, 8, 372, 140, "Select All");
@@ -301,6 +328,8 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
     Panel3->SetColor(clBlack);
     CheckBox4 = NewCheckBox(Panel3, 8, 2, "Show errors and warnings only");
     CheckBox4->SetFont(LabelFont(clWhite));
+    for (TCheckBox* box : {CheckBox5, CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        box->Widget()->installEventFilter(enterMovesOn);
     ListBox2 = new TListBox(Panel3);
     ListBox2->SetBounds(4, 24, 610, 54);
 

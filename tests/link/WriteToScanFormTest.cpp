@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -240,6 +242,17 @@ TEST_F(WriteToScanForm, CloseRestoresTheMainWindowAndFreesTheConfiguration)
     EXPECT_EQ(restores, 1);
     EXPECT_FALSE(form->Session().HasConfiguration());
     EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(WriteToScanForm, EnterInACheckBoxMovesOn)
+{
+    Open({"Here"});
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    form->CheckBox2->SetFocus();
+    QTest::keyClick(form->CheckBox2->Widget(), Qt::Key_Return);
+    EXPECT_FALSE(form->CheckBox2->Focused());
+    EXPECT_TRUE(form->CheckBox2->Checked());
 }
 
 TEST_F(WriteToScanForm, EnterOnTheLastSystemLeavesTheList)
