@@ -120,6 +120,17 @@ void CreateProgramWindows(TApplication& application)
         TSetupOptionsHost{OptionsOfMainWindow, StoreOptionsInMainWindow, RefreshMainWindowDatabaseLists});
     application.CreateForm(Frm_Sys_Editor);
     application.CreateForm(Frm_set_tone);
+    // The write window reaches the main window's settings, log and exit controls.
+    WriteToScanBindings& write = WriteBindings();
+    write.AddLog = AddLogToMainWindow;
+    write.BaudRate = [] { return Frm_KALD ? Frm_KALD->BaudRate : 0; };
+    write.PortName = [] { return Frm_KALD ? Frm_KALD->PortName : AnsiString(); };
+    write.SystemFolder = [] { return Frm_KALD ? std::string(Frm_KALD->SystemFolder) : std::string(); };
+    write.SetExitEnabled = [](bool enabled) {
+        if (!Frm_KALD) return;
+        Frm_KALD->Btn_Exit->SetEnabled(enabled);
+        Frm_KALD->M_F_Exit->SetEnabled(enabled);
+    };
     application.CreateForm(Frm_Write_to_Scan);
     application.CreateForm(Frm_MOT);
     // The On-Air window copies the main window's On-Air values when it is created.
