@@ -35,6 +35,12 @@ int CheckedScanner::SystemCount() const
     return memory_.SystemCount();
 }
 
+void CheckedScanner::Restore(const ScannerMemory& memory)
+{
+    std::lock_guard lock(mutex_);
+    memory_ = memory;
+}
+
 ScannerMemory CheckedScanner::Memory() const
 {
     std::lock_guard lock(mutex_);

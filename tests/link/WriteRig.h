@@ -28,6 +28,8 @@ public:
     void SetCapacity(size_t items);
     int SystemCount() const;
     ScannerMemory Memory() const;
+    // The scanner holds what an earlier scanner held.
+    void Restore(const ScannerMemory& memory);
 
 private:
     mutable std::mutex mutex_;
