@@ -131,6 +131,23 @@ void CreateProgramWindows(TApplication& application)
         Frm_KALD->Btn_Exit->SetEnabled(enabled);
         Frm_KALD->M_F_Exit->SetEnabled(enabled);
     };
+    // What the last completed read counted and locked out, from the Scanner View.
+    write.GetScannerCounts = [](TScannerCounts& c) {
+        return Frm_Scanner_View &&
+               Frm_Scanner_View->GetScannerCounts(c.Systems, c.Groups, c.Channels, c.Lcns,
+                                                  c.NamedItems, c.FreeMemoryBlocks,
+                                                  c.ConventionalSystems, c.TrunkedSystems, c.Tgids);
+    };
+    write.SetScannerCounts = [](const TScannerCounts& c) {
+        if (Frm_Scanner_View)
+            Frm_Scanner_View->SetScannerCounts(c.Systems, c.Groups, c.Channels, c.Lcns,
+                                               c.NamedItems, c.FreeMemoryBlocks,
+                                               c.ConventionalSystems, c.TrunkedSystems, c.Tgids);
+    };
+    write.ReadConfiguration = []() -> const TKALD_config* {
+        return Frm_Scanner_View && Frm_Scanner_View->ReadComplete() ? Frm_Scanner_View->Config()
+                                                                     : nullptr;
+    };
     application.CreateForm(Frm_Write_to_Scan);
     application.CreateForm(Frm_MOT);
     // The On-Air window copies the main window's On-Air values when it is created.
