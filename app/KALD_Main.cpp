@@ -11,6 +11,7 @@
 #include "editors/System_Editor.h"
 #include "link/forms/ScannerView.h"
 #include "link/forms/Setup.h"
+#include "link/forms/WriteToScan.h"
 #include "model/ModelTables.h"
 #include "online/forms/QM740C.h"
 #include "platform/core/IniFile.h"
@@ -135,6 +136,13 @@ void TFrm_KALD::CreateScannerParts()
     ScannerControl->Btn_Online->OnClick = Handler(this, &TFrm_KALD::Btn_OnlineClick);
     ScannerViewPage = std::make_unique<TScannerViewPage>(TabSheet1);
     ScannerViewPage->Btn_Save->OnClick = Handler(this, &TFrm_KALD::Btn_SaveClick);
+    Btn_WtScn = new TButton(TabSheet2);
+    Btn_WtScn->SetBounds(8, 414, 160, 28);
+    Btn_WtScn->SetCaption("Write to Scanner");
+    Btn_WtScn->OnClick = Handler(this, &TFrm_KALD::Btn_WtScnClick);
+    M_A_WritetoScanner = new TMenuItem(M_Action, "Write to Scanner");
+    M_A_WritetoScanner->OnClick = Handler(this, &TFrm_KALD::Btn_WtScnClick);
+    M_A_WritetoScanner->SetEnabled(false);
 
     TScannerStatusControls c;
     c.Label5 = ScannerControl->Label5;
@@ -144,6 +152,8 @@ void TFrm_KALD::CreateScannerParts()
     c.Btn_Online = ScannerControl->Btn_Online;
     c.Btn_Exit = Btn_Exit;
     c.Btn_Save = ScannerViewPage->Btn_Save;
+    c.Btn_WtScn = Btn_WtScn;
+    c.M_A_WritetoScanner = M_A_WritetoScanner;
     c.M_F_Con_Scan = M_F_Con_Scan;
     c.M_F_Dis_Scan = M_F_Dis_Scan;
     c.M_F_On_Con = M_F_On_Con;
@@ -183,6 +193,28 @@ void TFrm_KALD::CreateScannerParts()
         return index < 0 ? AnsiString() : ListBox2->Items().Strings(index);
     };
     h.AddLog = [this](const AnsiString& line) { AddLog(line); };
+    // The write window: what Write to Scanner and a read for a write hand it.
+    h.WriteWindowReset = [] {
+        if (Frm_Write_to_Scan) Frm_Write_to_Scan->Reset();
+    };
+    h.WriteWindowLoadConfiguration = [](const TStringList& lines, AnsiString& error) {
+        if (Frm_Write_to_Scan)
+            Frm_Write_to_Scan->LoadConfiguration(lines, error);
+        else
+            error = "none";  // nothing to show it in
+    };
+    h.WriteWindowUpdateEstimates = [] {
+        if (Frm_Write_to_Scan) Frm_Write_to_Scan->UpdateEstimates();
+    };
+    h.ShowWriteWindow = [] {
+        if (Frm_Write_to_Scan) Frm_Write_to_Scan->Show();
+    };
+    h.WriteWindowConnected = [] {
+        if (Frm_Write_to_Scan) Frm_Write_to_Scan->ScannerConnected();
+    };
+    h.WriteWindowResetState = [] {
+        if (Frm_Write_to_Scan) Frm_Write_to_Scan->ResetState();
+    };
     h.HideMainWindow = [this] { Hide(); };
     h.ClosePort = [] {
         if (Frm_Setup) Frm_Setup->ClosePort();
@@ -203,6 +235,13 @@ void TFrm_KALD::ShowScannerStatus(AnsiString code) { ScannerStatus->ShowScannerS
 void TFrm_KALD::ConnectForWrite() { ScannerStatus->ConnectForWrite(); }
 
 void TFrm_KALD::RestoreControlsAfterWrite() { ScannerStatus->RestoreControlsAfterWrite(); }
+
+bool TFrm_KALD::StartWrite(TKALD_config* config)
+{
+    return Frm_Write_to_Scan && Frm_Write_to_Scan->StartSerialWrite(config);
+}
+
+void TFrm_KALD::Btn_WtScnClick(TObject* sender) { ScannerStatus->Btn_WtScnClick(sender); }
 
 void TFrm_KALD::Btn_ConClick(TObject* sender) { ScannerStatus->Btn_ConClick(sender); }
 

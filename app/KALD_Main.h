@@ -102,6 +102,9 @@ public:
     void ShowScannerStatus(AnsiString code);
     void ConnectForWrite();
     void RestoreControlsAfterWrite();
+    // Hands the write window's own configuration to its serial start; true when it started.
+    bool StartWrite(TKALD_config* config);
+    void Btn_WtScnClick(TObject* sender);
     void Btn_ConClick(TObject* sender);
     void Btn_DisClick(TObject* sender);
     void Btn_OnlineClick(TObject* sender);
@@ -168,6 +171,9 @@ public:
     TMenuItem* M_A_Delete;
     TMenuItem* M_A_Copy;
     TMenuItem* M_A_Rename;
+    // "Write to Scanner" on the "Data Base" page and in the Action menu.
+    TButton* Btn_WtScn;
+    TMenuItem* M_A_WritetoScanner;
 
 private:
     // KALD_Database.cpp

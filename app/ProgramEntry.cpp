@@ -131,6 +131,17 @@ void CreateProgramWindows(TApplication& application)
         Frm_KALD->Btn_Exit->SetEnabled(enabled);
         Frm_KALD->M_F_Exit->SetEnabled(enabled);
     };
+    // Its statuses, Connect, Write and Close go through the main window's hand-offs.
+    write.ShowScannerStatus = [](const AnsiString& code) {
+        if (Frm_KALD) Frm_KALD->ShowScannerStatus(code);
+    };
+    write.ConnectForWrite = [] {
+        if (Frm_KALD) Frm_KALD->ConnectForWrite();
+    };
+    write.RestoreControlsAfterWrite = [] {
+        if (Frm_KALD) Frm_KALD->RestoreControlsAfterWrite();
+    };
+    write.StartWrite = [](TKALD_config* config) { return Frm_KALD && Frm_KALD->StartWrite(config); };
     // What the last completed read counted and locked out, from the Scanner View.
     write.GetScannerCounts = [](TScannerCounts& c) {
         return Frm_Scanner_View &&
