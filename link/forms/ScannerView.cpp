@@ -1,5 +1,7 @@
 #include "link/forms/ScannerView.h"
 
+#include "link/forms/Setup.h"
+
 TFrm_Scanner_View* Frm_Scanner_View = nullptr;
 
 TFrm_Scanner_View::TFrm_Scanner_View(TComponent* owner) : TForm(owner)
@@ -11,21 +13,23 @@ TFrm_Scanner_View::TFrm_Scanner_View(TComponent* owner) : TForm(owner)
 TFrm_Scanner_View::~TFrm_Scanner_View()
 {
     reading_.reset();
+    // The options window's link no longer hands its replies here (when it is still there).
+    if (Frm_Setup && &Frm_Setup->Link() == registeredOn_) Frm_Setup->Clients().ScannerViewReply = nullptr;
     if (Frm_Scanner_View == this) Frm_Scanner_View = nullptr;
 }
 
 void TFrm_Scanner_View::FormCreate(TObject*) {}
 
-void TFrm_Scanner_View::FormDestroy(TObject*)
-{
-    if (reading_) reading_->FreeReadData();
-}
+// The windows created after this one (the save window among them) are gone by now: the read
+// data go without telling anyone.
+void TFrm_Scanner_View::FormDestroy(TObject*) { reading_.reset(); }
 
 void TFrm_Scanner_View::Connect(TCommandLink& link, TScannerReadServices services)
 {
     reading_.reset();
     link_ = std::make_unique<TCommandLinkReadLink>(link);
     reading_ = std::make_unique<TScannerReading>(*link_, std::move(services));
+    registeredOn_ = &link;
     link.Clients().ScannerViewReply = [this](uint8_t code, const AnsiString& reply) {
         OnScannerReply(code, reply);
     };

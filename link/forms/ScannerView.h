@@ -42,6 +42,7 @@ public:
 private:
     std::unique_ptr<TCommandLinkReadLink> link_;
     std::unique_ptr<TScannerReading> reading_;
+    TCommandLink* registeredOn_ = nullptr;
 };
 
 extern TFrm_Scanner_View* Frm_Scanner_View;
