@@ -23,6 +23,9 @@ void TFrm_KALD::CreateActionMenu()
     M_F_Import->OnClick = Handler(this, &TFrm_KALD::M_F_ImportClick);
 
     M_Action = new TMenuItem(MainMenu1, "&Action");
+    M_A_Undo = new TMenuItem(M_Action, "Undo");
+    M_A_Undo->SetVisible(false);
+    M_A_Undo->SetEnabled(false);
     M_A_New = new TMenuItem(M_Action, "New");
     M_A_New->OnClick = Handler(this, &TFrm_KALD::M_A_NewClick);
     M_A_Edit = new TMenuItem(M_Action, "Edit");
@@ -101,9 +104,6 @@ void TFrm_KALD::CreateDatabasePage()
     }
 
     TabSheet2->OnShow = Handler(this, &TFrm_KALD::TabSheet2Show);
-    // A fuller page-change handler (the status display's) takes this over and must call
-    // UpdateActionMenu itself.
-    PageControl1->OnChange = [this](TObject*) { UpdateActionMenu(); };
 }
 
 void TFrm_KALD::ListDatabaseFiles(std::string_view mask, TStrings* list)

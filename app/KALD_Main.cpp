@@ -97,6 +97,11 @@ TFrm_KALD::TFrm_KALD(TComponent* owner) : TForm(owner)
     M_Setup = new TMenuItem(MainMenu1, "&Setup");
     M_S_Options = new TMenuItem(M_Setup, "Options...");
     M_S_Options->OnClick = Handler(this, &TFrm_KALD::M_S_OptionsClick);
+    M_Window = new TMenuItem(MainMenu1, "&Window");
+    M_W_ScannerConfiguration = new TMenuItem(M_Window, "1 Scanner View");
+    M_W_ScannerConfiguration->OnClick = Handler(this, &TFrm_KALD::M_W_ScannerConfigurationClick);
+    M_W_SystemDataBase = new TMenuItem(M_Window, "2 Data Base");
+    M_W_SystemDataBase->OnClick = Handler(this, &TFrm_KALD::M_W_SystemDataBaseClick);
     M_Help = new TMenuItem(MainMenu1, "&Help");
     M_H_Contents = new TMenuItem(M_Help, "Contents");
     M_H_Contents->OnClick = Handler(this, &TFrm_KALD::M_H_ContentsClick);
@@ -219,8 +224,11 @@ void TFrm_KALD::CreateScannerParts()
     h.ClosePort = [] {
         if (Frm_Setup) Frm_Setup->ClosePort();
     };
-    h.ShowFrontPanel = [](int) {
-        if (Frm_QM740C) Frm_QM740C->Show();
+    h.ShowFrontPanel = [](int stsTimer) {
+        TFrm_QM740C* panel = GetFrontPanelForm();
+        if (!panel) return;
+        panel->Show();
+        if (stsTimer != 0) panel->TimerScan.SetInterval(stsTimer);
     };
     h.StsTimer = [this] { return StsTimer; };
     ScannerStatus = std::make_unique<TScannerStatus>(c, std::move(h), ReadDone, ConnectingForWrite);
@@ -262,11 +270,27 @@ void TFrm_KALD::M_F_On_ConClick(TObject* sender) { Btn_OnlineClick(sender); }
 
 void TFrm_KALD::M_F_SaveClick(TObject* sender) { Btn_SaveClick(sender); }
 
+// The one page-change handler: the Action items of the database page, then the print, save
+// and write items of the status display.
 void TFrm_KALD::PageControl1Change(TObject*)
 {
     UpdateActionMenu();
+    M_A_Undo->SetEnabled(PageControl1->ActivePage() == TabSheet2);
     ScannerStatus->PageControl1Change();
     PageControl1->SetFocus();
+}
+
+void TFrm_KALD::M_W_ScannerConfigurationClick(TObject* sender)
+{
+    PageControl1->SetActivePage(TabSheet1);
+    PageControl1Change(sender);
+}
+
+// The sheet's OnShow refreshes the database lists.
+void TFrm_KALD::M_W_SystemDataBaseClick(TObject* sender)
+{
+    PageControl1->SetActivePage(TabSheet2);
+    PageControl1Change(sender);
 }
 
 TFrm_KALD::~TFrm_KALD()
@@ -382,11 +406,11 @@ void TFrm_KALD::Btn_ExitClick(TObject*) { Close(); }
 
 void TFrm_KALD::M_F_ExitClick(TObject* sender) { Btn_ExitClick(sender); }
 
-// The "Scanner View" page prints the reports of the last read; its list comes with the page's
-// controls, so until then it prints as an empty list.
+// The "Scanner View" page prints the reports of the last read.
 void TFrm_KALD::M_F_PrintClick(TObject*)
 {
-    PrintShownPage(PageControl1->ActivePage() == TabSheet1, nullptr, &ListBox2->Items(), &ListBox3->Items());
+    PrintShownPage(PageControl1->ActivePage() == TabSheet1, &ScannerViewPage->Lst_Box_Info->Items(),
+                   &ListBox2->Items(), &ListBox3->Items());
 }
 
 // Not modal: the options window stays on top while the main window goes on.

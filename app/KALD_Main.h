@@ -114,6 +114,8 @@ public:
     void M_F_On_ConClick(TObject* sender);
     void M_F_SaveClick(TObject* sender);
     void PageControl1Change(TObject* sender);
+    void M_W_ScannerConfigurationClick(TObject* sender);
+    void M_W_SystemDataBaseClick(TObject* sender);
 
     // The log, empty at start; other parts of the program add lines directly.
     std::unique_ptr<TStringList> LogLines;
@@ -139,6 +141,9 @@ public:
     TMenuItem* M_F_Exit;
     TMenuItem* M_Setup;
     TMenuItem* M_S_Options;
+    TMenuItem* M_Window;
+    TMenuItem* M_W_ScannerConfiguration;
+    TMenuItem* M_W_SystemDataBase;
     TMenuItem* M_Help;
     TMenuItem* M_H_Contents;
     TMenuItem* M_H_About_KALD;
@@ -166,6 +171,7 @@ public:
     TButton* Btn_Cp_Sys;
     TMenuItem* M_F_Import;
     TMenuItem* M_Action;
+    TMenuItem* M_A_Undo;
     TMenuItem* M_A_New;
     TMenuItem* M_A_Edit;
     TMenuItem* M_A_Delete;

@@ -13,6 +13,7 @@
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/ListBox.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/FakePrinter.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
 #include "tests/support/ScannerMemoryServer.h"
@@ -91,6 +92,37 @@ TEST_F(MainWindowReadTest, APortThatDoesNotOpenEndsInACommunicationError)
     EXPECT_TRUE(Frm_KALD->ScannerControl->Btn_Con->Enabled());
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0].rfind("Error : Cannot open \"" + folder + "no-such-port\" port.", 0), 0u);
+}
+
+TEST_F(MainWindowReadTest, PrintOnTheScannerViewPrintsTheReportsRead)
+{
+    FakePrintService printer;
+    printer.QueueDialogAnswer(true);
+    TFrm_KALD& main = *Frm_KALD;
+    main.Btn_ConClick(nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frm_Scanner_View->ReadComplete(); }));
+    main.M_F_Print->Click();
+    ASSERT_EQ(printer.Printed().size(), 1u);
+    const std::vector<AnsiString> shown = main.ScannerViewPage->Lst_Box_Info->Items().ToStringList().Lines();
+    ASSERT_GT(shown.size(), 20u);
+    // The printout lines up the first tab of each line; the texts are those shown.
+    const std::vector<AnsiString> printed = printer.Printed()[0].Lines.Lines();
+    ASSERT_EQ(printed.size(), shown.size());
+    EXPECT_EQ(printed[0].substr(0, 10), "Model Name");
+    EXPECT_NE(printed[0].find("\tQM740C"), AnsiString::npos);
+}
+
+// The program ends while a read is held and the save window shows it: the windows go in
+// their order without touching one that is gone.
+TEST_F(MainWindowReadTest, TheProgramEndsWithAReadHeldAndTheSaveWindowShown)
+{
+    Frm_KALD->Btn_ConClick(nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frm_Scanner_View->ReadComplete(); }));
+    Frm_KALD->M_F_SaveClick(nullptr);
+    ASSERT_TRUE(Frm_SaveToDB->Visible());
+    EndProgram();
+    EXPECT_EQ(Frm_KALD, nullptr);
+    EXPECT_EQ(Frm_Scanner_View, nullptr);
 }
 
 }  // namespace
