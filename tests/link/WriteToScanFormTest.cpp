@@ -1,3 +1,4 @@
+#include "link/forms/Setup.h"
 #include "link/forms/WriteToScan.h"
 #include "platform/qt/CheckListBox.h"
 #include "platform/qt/Edit.h"
@@ -34,6 +35,7 @@ protected:
         };
         b.ConnectForWrite = [this] { ++connects; };
         b.RestoreControlsAfterWrite = [this] { ++restores; };
+        b.ShowOnAirSetup = [this] { ++onAirSetups; };
         form.reset(NewForm<TFrm_Write_to_Scan>(nullptr));
         SaveSystem(folder.Path(), "Here", *MakeConventional("Here", 2, 3));
     }
@@ -84,6 +86,7 @@ protected:
     bool countsHeld = false;
     int connects = 0;
     int restores = 0;
+    int onAirSetups = 0;
     TOwned<TFrm_Write_to_Scan> form;
 };
 
@@ -267,6 +270,184 @@ TEST_F(WriteToScanForm, EnterOnTheLastSystemLeavesTheList)
     form->CheckListBoxKeyDown(nullptr, key, {});
     EXPECT_EQ(key, 0);
     EXPECT_EQ(form->CheckListBox1->ItemIndex(), 1);
+}
+
+struct StateRow {
+    int state;
+    const char* caption;
+    bool button1, button2, button6, label2;
+    const char* text;
+    bool panel2;
+};
+
+TEST_F(WriteToScanForm, EachStateSetsItsButtonsAndInstruction)
+{
+    const StateRow rows[] = {
+        {0, "Connect", true, true, true, false, "Press \"Connect\" button when Scanner is ready.", true},
+        {1, "Write", false, true, true, false, "There are error(s).", true},
+        {2, "Write", true, true, true, true, "Press \"Write\" button when Scanner is ready.", true},
+        {3, "Hide this window", true, true, false, true, "Writing to Scanner.", false},
+        {4, "Close this window", true, true, true, false, "Write to Scanner finished.", false},
+        {5, "Close this window", true, true, true, false, "Writing terminated.", false},
+        {6, "Close this window", false, false, false, true, "Cancelling ...", false},
+        {7, "Connect", false, false, false, false, "Connecting ...", true},
+    };
+    Open({"Here"});
+    for (bool onAir : {false, true}) {
+        form->CheckBox5->SetChecked(onAir);
+        for (const StateRow& row : rows) {
+            SCOPED_TRACE("state " + std::to_string(row.state) + (onAir ? " On-Air" : ""));
+            form->SetWriteState(row.state);
+            EXPECT_EQ(form->Button1->Caption(), row.caption);
+            EXPECT_EQ(form->Button1->Enabled(), row.button1);
+            EXPECT_EQ(form->Button2->Enabled(), row.button2);
+            EXPECT_EQ(form->Button6->Enabled(), row.button6);
+            EXPECT_EQ(form->Label2->Visible(), row.label2);
+            EXPECT_EQ(form->Label3->Caption(), row.text);
+            EXPECT_EQ(form->Panel2->Enabled(), row.panel2);
+            EXPECT_TRUE(form->Button1->Visible());
+            EXPECT_TRUE(form->Label3->Visible());
+            EXPECT_EQ(form->Button6->Visible(), onAir);
+            EXPECT_FALSE(form->Button3->Visible());
+        }
+    }
+}
+
+TEST_F(WriteToScanForm, WhileAWriteRunsOrAfterItButtonOneHidesTheWindow)
+{
+    Open({"Here"});
+    boxes.QueueAnswer(IDOK);
+    form->Show();
+    form->Button1Click(nullptr);
+    ASSERT_EQ(form->Session().WriteState(), 3);
+    form->Button1Click(nullptr);
+    EXPECT_FALSE(form->Visible());
+    // Hidden, the write goes on to its end.
+    RunWrite();
+    EXPECT_EQ(form->Session().WriteState(), 4);
+    for (int state : {4, 5}) {
+        form->Show();
+        form->SetWriteState(state);
+        form->Button1Click(nullptr);
+        EXPECT_FALSE(form->Visible());
+    }
+    EXPECT_EQ(restores, 0);  // hiding is not closing
+}
+
+TEST_F(WriteToScanForm, OnAirSetupButtonShowsTheTransmittersWindow)
+{
+    Open({"Here"});
+    form->CheckBox5->SetChecked(true);
+    form->CheckBox5Click(nullptr);
+    form->Button6Click(nullptr);
+    EXPECT_EQ(onAirSetups, 1);
+}
+
+TEST_F(WriteToScanForm, ShowingTheWindowForgetsAnEarlierCancel)
+{
+    Open({"Here"});
+    form->Session().CancelRequested = true;
+    form->Show();
+    EXPECT_FALSE(form->Session().CancelRequested);
+}
+
+TEST_F(WriteToScanForm, TheSystemsSwitchEnablesTheListAndItsButtons)
+{
+    Open({"Here"});
+    form->CheckBox3->SetChecked(false);
+    form->CheckBox3Click(nullptr);
+    EXPECT_FALSE(form->CheckListBox1->Enabled());
+    EXPECT_FALSE(form->Button4->Enabled());
+    EXPECT_FALSE(form->Button5->Enabled());
+    EXPECT_EQ(form->Label7->Caption(), "0");
+    form->CheckBox3->SetChecked(true);
+    form->CheckBox3Click(nullptr);
+    EXPECT_TRUE(form->CheckListBox1->Enabled());
+    EXPECT_TRUE(form->Button4->Enabled());
+    EXPECT_TRUE(form->Button5->Enabled());
+    EXPECT_EQ(form->Label7->Caption(), "1");
+}
+
+TEST_F(WriteToScanForm, TheLastMessageStaysInView)
+{
+    Open({"Here"});
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    for (int i = 0; i < 40; ++i) form->AddMessage("Warning : " + std::to_string(i), MsgWarning);
+    const int fit = form->ListBox2->ClientHeight() / form->ListBox2->ItemHeight();
+    ASSERT_GT(fit, 0);
+    ASSERT_LT(fit, 40);
+    EXPECT_GE(form->ListBox2->TopIndex(), 40 - fit);
+}
+
+TEST_F(WriteToScanForm, StatisticValuesStandAgainstTheirCaptions)
+{
+    Open({"Here"});
+    const int top = form->ListBox1->Top() + 4;
+    const int row = form->ListBox1->ItemHeight();
+    EXPECT_EQ(form->Label5->Top(), top);
+    EXPECT_EQ(form->Label6->Top(), top + row);
+    EXPECT_EQ(form->Label7->Top(), top + 3 * row);  // past the "Statistics" row
+    EXPECT_EQ(form->Label10->Top(), top + 6 * row);
+}
+
+// The link of the options window hands the write's replies to the window while it exists.
+TEST_F(WriteToScanForm, RegistersWithTheLinkAndLeavesWhenGone)
+{
+    form.reset();
+    TOwned<TFrm_Setup> setup{NewForm<TFrm_Setup>(nullptr)};
+    Frm_Setup = setup.get();  // as the program entry's CreateForm leaves it
+    ASSERT_FALSE(setup->Clients().WriteToScanReply);
+    form.reset(NewForm<TFrm_Write_to_Scan>(nullptr));
+    ASSERT_TRUE(setup->Clients().WriteToScanReply);
+    Open({"Here"});
+    boxes.QueueAnswer(IDOK);
+    form->Button1Click(nullptr);
+    ASSERT_EQ(serial.Commands(), (Strings{"MDL"}));
+    setup->Clients().WriteToScanReply(WsModel, "MDL,QM740C");
+    EXPECT_EQ(serial.Commands().back(), "QSH,00250000,,,,,,,,");
+    form.reset();
+    EXPECT_FALSE(setup->Clients().WriteToScanReply);
+    setup.reset();
+    EXPECT_EQ(Frm_Setup, nullptr);
+}
+
+// The window owns what it loaded and any running list: a start, a second load, a reset and
+// the program's end in the middle of a write each free them once.
+TEST_F(WriteToScanForm, OwnsItsConfigurationAndListThroughEveryEnd)
+{
+    Open({"Here"});
+    Open({"Here"});  // loaded again: the first configuration goes
+    boxes.QueueAnswer(IDOK);
+    form->Button1Click(nullptr);
+    ASSERT_EQ(form->Session().WriteState(), 3);
+    EXPECT_FALSE(form->Session().HasConfiguration());
+    ASSERT_NE(form->Session().CommandList, nullptr);
+    // The close box during the write asks; No keeps it running with its list.
+    boxes.QueueAnswer(IDNO);
+    TCloseAction action = TCloseAction::caHide;
+    form->FormClose(nullptr, action);
+    EXPECT_NE(form->Session().CommandList, nullptr);
+    // The main window opens the window again for another configuration only after the end,
+    // but the program may end at any time: the destructor frees the running list.
+    form.reset();
+    EXPECT_EQ(Frm_Write_to_Scan, nullptr);
+}
+
+TEST_F(WriteToScanForm, AFailedWriteCanBeClosedAndLoadedAgain)
+{
+    Open({"Here"});
+    boxes.QueueAnswer(IDOK);
+    form->Button1Click(nullptr);
+    form->OnScannerReply(WsNoReply, "");
+    ASSERT_EQ(form->Session().WriteState(), 5);
+    EXPECT_EQ(form->Session().CommandList, nullptr);
+    form->Button2Click(nullptr);
+    EXPECT_EQ(restores, 1);
+    Open({"Here"});
+    EXPECT_TRUE(form->Session().HasConfiguration());
+    EXPECT_EQ(form->Session().WriteState(), 2);
+    EXPECT_EQ(form->CheckListBox1->Items().Count(), 1);
 }
 
 }  // namespace
