@@ -1,23 +1,32 @@
 #include "link/WriteEstimates.h"
 
-int EstimateSerialWriteMinutes(int c, int t, int g, int e)
+float EstimateSerialWriteMs(int c, int t, int g, int e)
 {
     const long double C = c, T = t, G = g, E = e;
     // Fitted to timed writes; kept in the precision the fit was made in.
-    const float ms = static_cast<float>(
+    return static_cast<float>(
         -1.139708699L * C * C + 66.01056103L * C * T - 2.303169274L * T * T + 92.3074193L * G +
         99.07785346L * E - 0.004682546L * E * E - 27.83794356L * C + 214.0042438L * T -
         2219.560244L);
+}
+
+int EstimateSerialWriteMinutes(int c, int t, int g, int e)
+{
+    const float ms = EstimateSerialWriteMs(c, t, g, e);
     const long double minutes = static_cast<long double>(ms) * (1.0L / 60000.0L) + 1.0L;
     const int whole = static_cast<int>(minutes);
     return whole <= 0 ? 1 : whole;
 }
 
-int EstimateOnAirWriteMinutes(int s, int g, int n, int f)
+float EstimateOnAirWriteFit(int s, int g, int n, int f)
 {
     const float x = static_cast<float>(s + g + n + f);
-    const float m = static_cast<float>(0.0000150623 * x * x + 0.016927745 * x + 1.439278426);
-    return static_cast<int>(m + 1.0f);
+    return static_cast<float>(0.0000150623 * x * x + 0.016927745 * x + 1.439278426);
+}
+
+int EstimateOnAirWriteMinutes(int s, int g, int n, int f)
+{
+    return static_cast<int>(EstimateOnAirWriteFit(s, g, n, f) + 1.0f);
 }
 
 namespace {

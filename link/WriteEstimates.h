@@ -36,9 +36,13 @@ struct TScannerCounts {
 
 // c conventional and racing systems, t trunked systems, g groups, e entries.
 int EstimateSerialWriteMinutes(int c, int t, int g, int e);
+// The fitted time in ms that the minutes come from.
+float EstimateSerialWriteMs(int c, int t, int g, int e);
 // s systems, g groups, n channels, f system frequencies (talk-group IDs take no air time
 // worth counting).
 int EstimateOnAirWriteMinutes(int s, int g, int n, int f);
+// The fitted minutes before they are rounded up.
+float EstimateOnAirWriteFit(int s, int g, int n, int f);
 
 // Adds one system's systems, groups, channels, talk-group IDs, frequencies and type count.
 void AddSystemTotals(const TKALD_system& system, TWriteTotals& totals);

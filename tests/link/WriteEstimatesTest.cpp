@@ -10,6 +10,7 @@ struct SerialCase {
     const char* name;
     int c, t, g, e;
     int minutes;
+    double ms;  // the worked example's time; 0: none given
 };
 
 class SerialEstimate : public testing::TestWithParam<SerialCase> {};
@@ -18,16 +19,19 @@ TEST_P(SerialEstimate, GivesTheWorkedMinutes)
 {
     const SerialCase& p = GetParam();
     EXPECT_EQ(EstimateSerialWriteMinutes(p.c, p.t, p.g, p.e), p.minutes);
+    if (p.ms > 0) {
+        EXPECT_NEAR(EstimateSerialWriteMs(p.c, p.t, p.g, p.e), p.ms, p.ms * 0.001);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, SerialEstimate,
-    testing::Values(SerialCase{"OneSmallConventional", 1, 0, 2, 50, 1},   // about 2878 ms
-                    SerialCase{"OneTrunked", 0, 1, 20, 500, 1},           // about 48207 ms
-                    SerialCase{"TenConventional", 10, 0, 40, 1000, 2},    // about 95.5 s
-                    SerialCase{"FourTrunked", 0, 4, 60, 2000, 4},         // about 183.6 s
-                    SerialCase{"NothingIsOneMinute", 0, 0, 0, 0, 1},      // negative ms
-                    SerialCase{"HugeEntriesGoNegative", 0, 0, 0, 25000, 1}),
+    testing::Values(SerialCase{"OneSmallConventional", 1, 0, 2, 50, 1, 2878},
+                    SerialCase{"OneTrunked", 0, 1, 20, 500, 1, 48207},
+                    SerialCase{"TenConventional", 10, 0, 40, 1000, 2, 95500},
+                    SerialCase{"FourTrunked", 0, 4, 60, 2000, 4, 183600},
+                    SerialCase{"NothingIsOneMinute", 0, 0, 0, 0, 1, 0},  // negative ms
+                    SerialCase{"HugeEntriesGoNegative", 0, 0, 0, 25000, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OnAirCase {
@@ -42,6 +46,12 @@ TEST_P(OnAirEstimate, GivesTheWorkedMinutes)
 {
     const OnAirCase& p = GetParam();
     EXPECT_EQ(EstimateOnAirWriteMinutes(p.s, p.g, p.n, p.f), p.minutes);
+}
+
+TEST(OnAirEstimateFit, MatchesTheWorkedExample)
+{
+    EXPECT_NEAR(EstimateOnAirWriteFit(3, 10, 200, 0), 5.73, 0.005);  // x = 213
+    EXPECT_NEAR(EstimateOnAirWriteFit(0, 0, 0, 0), 1.439278426, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(

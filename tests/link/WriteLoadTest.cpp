@@ -124,6 +124,30 @@ TEST_F(WriteLoad, SystemFileNotReadWholeIsNotWritten)
     EXPECT_FALSE(session.Systems[0].Checked);
 }
 
+TEST_F(WriteLoad, ConfigurationNotReadWholeKeepsTheScannersSettings)
+{
+    SaveSystem(folder.Path(), "Here", *MakeConventional("Here", 1, 1));
+    TStringList lines = ConfigLines({"Here"});
+    lines.Add("WeatherSearch,1,County,12AB");  // no FIPS code
+    Load(lines);
+    ASSERT_FALSE(session.Messages().empty());
+    EXPECT_EQ(session.Messages().front().rfind(
+                  "Error : Configuration file not read whole, its settings are not written.", 0),
+              0u)
+        << session.Messages().front();
+    EXPECT_FALSE(session.ConfigurationWritable);
+    EXPECT_FALSE(session.WriteConfiguration);
+    EXPECT_TRUE(session.Systems[0].Checked);
+
+    // Even asked to, the write sends none of the configuration's own commands.
+    session.WriteConfiguration = true;
+    session.SetWriteState(3);
+    ASSERT_TRUE(session.StartSerialWrite(*session.Configuration()));
+    const Strings list(session.CommandList->begin(), session.CommandList->end());
+    EXPECT_EQ(list, (Strings{"MEM", "//sys=\"Here\"", "CSY,CNV", "SIN,Here", "AGC",
+                             "GIN,Group 1", "ACC", "CIN,Ch1,01550000", "MEM"}));
+}
+
 TEST_F(WriteLoad, SelectAllNeverChecksAnExcludedSystem)
 {
     SaveSystem(folder.Path(), "Here", *MakeConventional("Here", 1, 1));

@@ -434,6 +434,24 @@ TEST_F(WriteToScanForm, OwnsItsConfigurationAndListThroughEveryEnd)
     EXPECT_EQ(Frm_Write_to_Scan, nullptr);
 }
 
+TEST_F(WriteToScanForm, AConfigurationNotReadWholeCannotBeWritten)
+{
+    TStringList lines = ConfigLines({"Here"});
+    lines.Add("WeatherSearch,1,County,12AB");
+    form->Reset();
+    AnsiString error;
+    form->LoadConfiguration(lines, error);
+    form->UpdateEstimates();
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(form->CheckBox2->Checked());
+    EXPECT_FALSE(form->CheckBox2->Enabled());
+    EXPECT_EQ(form->Session().WriteState(), 2);  // the systems can still be written
+    // The next configuration starts with the switch on again.
+    Open({"Here"});
+    EXPECT_TRUE(form->CheckBox2->Checked());
+    EXPECT_TRUE(form->CheckBox2->Enabled());
+}
+
 TEST_F(WriteToScanForm, AFailedWriteCanBeClosedAndLoadedAgain)
 {
     Open({"Here"});
