@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <tuple>
 #include <memory>
 #include <unistd.h>
 
@@ -344,6 +346,141 @@ TEST_P(ScannerReadingTest, ASystemChainThatComesBackIsAReadError)
     h.rig->scanner.SetItem("SIN," + index, looped);
     ASSERT_TRUE(h.Read());
     ExpectFailure(" PRGERR : Connect to Scan :" + looped, "Scanner Read error", "CER");
+}
+
+std::string WithField(const std::string& reply, int n, const std::string& value)
+{
+    TStringList parts;
+    TScannerReading::SplitReply(parts, reply);
+    parts.SetString(n, value);
+    std::string joined = parts[0];
+    for (int i = 1; i < parts.Count(); ++i) joined += "," + parts[i];
+    return joined;
+}
+
+// The first item of a kind that the scanner holds: its index and its reply.
+std::pair<std::string, std::string> FirstItem(ScannerMemory& memory, const std::string& word)
+{
+    for (int index = 1; index < 400; ++index) {
+        const std::string reply = memory.Answer(word + "," + std::to_string(index));
+        if (reply.substr(4) != "NG") return {std::to_string(index), reply};
+    }
+    return {};
+}
+
+// The index of the first trunked system in the scanner's chain.
+std::string FirstTrunkedSystem(ScannerMemory& memory)
+{
+    std::string index = memory.Answer("SIH").substr(4);
+    TStringList parts;
+    while (index != "-1") {
+        TScannerReading::SplitReply(parts, memory.Answer("SIN," + index));
+        if (parts[1] != "CNV" && parts[1] != "RACE") return index;
+        index = parts[13];
+    }
+    return {};
+}
+
+struct LoopCase {
+    const char* name;
+    // Makes one chain of the scanner come back on itself; returns the reply that shows it.
+    std::function<std::string(ScannerMemory&, SimScanner&)> loop;
+};
+
+class ScannerReadingLoopTest
+    : public ::testing::TestWithParam<std::tuple<ReadRigKind, LoopCase>> {};
+
+// Whatever chain comes back on itself, the read stops there as a read error.
+TEST_P(ScannerReadingLoopTest, AChainThatComesBackEndsTheRead)
+{
+    ReadHarness h(std::get<0>(GetParam()).make());
+    std::vector<bool> cleanAtWarning;
+    h.readRec.onWarning = [&] {
+        cleanAtWarning.push_back(h.reading.Config == nullptr && !h.link.IsOpen());
+    };
+    ProgramScanner(h.memory, *fixtures::DefaultConfig(), ScannerContents());
+    const std::string looped = std::get<1>(GetParam()).loop(h.memory, h.rig->scanner);
+    ASSERT_FALSE(looped.empty());
+
+    ASSERT_TRUE(h.Read());
+    ASSERT_FALSE(h.readRec.log.empty());
+    EXPECT_EQ(h.readRec.log.back(), "4711 PRGERR : Connect to Scan :" + looped);
+    EXPECT_EQ(h.readRec.warnings, Lines{"Scanner Read error"});
+    EXPECT_EQ(cleanAtWarning, std::vector<bool>{true});
+    ASSERT_FALSE(h.readRec.statuses.empty());
+    EXPECT_EQ(h.readRec.statuses.back(), "CER");
+    EXPECT_FALSE(h.reading.ReadComplete);
+    EXPECT_EQ(h.reading.Config, nullptr);
+    EXPECT_FALSE(h.link.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ScannerReadingLoopTest,
+    ::testing::Combine(
+        ::testing::ValuesIn(ReadRigKinds()),
+        ::testing::Values(
+            LoopCase{"ChannelGroups",
+                     [](ScannerMemory& memory, SimScanner& scanner) {
+                         // The first group of the first system names itself as the next.
+                         TStringList parts;
+                         TScannerReading::SplitReply(
+                             parts, memory.Answer("SIN," + memory.Answer("SIH").substr(4)));
+                         const std::string group = parts[14];
+                         const std::string gin = WithField(memory.Answer("GIN," + group), 6, group);
+                         scanner.SetItem("GIN," + group, gin);
+                         // The loop shows after the group's last channel.
+                         TScannerReading::SplitReply(parts, gin);
+                         std::string channel = memory.Answer("CIN," + std::string(parts[8]));
+                         for (TScannerReading::SplitReply(parts, channel); parts[12] != "-1";
+                              TScannerReading::SplitReply(parts, channel))
+                             channel = memory.Answer("CIN," + std::string(parts[12]));
+                         return channel;
+                     }},
+            LoopCase{"TalkGroupIds",
+                     [](ScannerMemory& memory, SimScanner& scanner) {
+                         const auto [index, reply] = FirstItem(memory, "TIN");
+                         const std::string looped = WithField(reply, 8, index);
+                         scanner.SetItem("TIN," + index, looped);
+                         return looped;
+                     }},
+            LoopCase{"SystemFrequencies",
+                     [](ScannerMemory& memory, SimScanner& scanner) {
+                         const auto [index, reply] = FirstItem(memory, "TFQ");
+                         const std::string looped = WithField(reply, 5, index);
+                         scanner.SetItem("TFQ," + index, looped);
+                         return looped;
+                     }},
+            LoopCase{"LockedOutIds",
+                     [](ScannerMemory& memory, SimScanner& scanner) {
+                         // The scanner hands out the same locked-out ID again and again.
+                         const std::string system = FirstTrunkedSystem(memory);
+                         const std::string looped = "SLI,100101";
+                         scanner.SetItem("SLI," + system, looped);
+                         return looped;
+                     }})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+// A system chain with a new index every time ends at the model's limit.
+TEST_P(ScannerReadingTest, ASystemChainLongerThanTheModelHoldsIsAReadError)
+{
+    const std::string first = h.memory.Answer("CSY,CNV").substr(4);
+    h.memory.Answer("SIN," + first + ",Endless,.,2,UNLOCKED,OFF,2,OFF,AUTO,8,");
+    const std::string model = h.memory.Answer("SIN," + first);
+    h.rig->scanner.SetHandler("SIN", [model](const std::string& command, SimScanner&) {
+        const int index = std::stoi(command.substr(4));
+        return WithField(WithField(model, 13, std::to_string(index + 1)), 14, "-1");
+    });
+    ASSERT_TRUE(h.Read());
+    const auto sent = h.rig->scanner.Received();
+    const auto sin = std::count_if(sent.begin(), sent.end(),
+                                   [](const std::string& c) { return c.rfind("SIN,", 0) == 0; });
+    EXPECT_EQ(sin, MaxSystemsPerConfig());
+    ExpectFailure(" PRGERR : Connect to Scan :" +
+                      WithField(WithField(model, 13, std::to_string(std::stoi(first) + sin)), 14,
+                                "-1"),
+                  "Scanner Read error", "CER");
 }
 
 TEST_P(ScannerReadingTest, ALockedOutFrequencyListThatNeverEndsIsAReadError)
