@@ -205,19 +205,10 @@ void StartProgram(TApplication& application)
     Frm_Start->Show();
 }
 
-int WinMain(const std::string& programFile)
+int RunProgramBody(TApplication& application, const std::function<void()>& body)
 {
-    // The application outlives the exception display; its end frees the windows, the main
-    // window last, which writes the settings and the log.
-    TApplication application;
-    if (!programFile.empty()) application.SetExeName(programFile);
     try {
-        CreateProgramWindows(application);
-        // As a shortcut's working folder does: an empty database folder means this one.
-        // When that fails, relative folders refer to where the program was started.
-        [[maybe_unused]] const int changed = chdir(Frm_KALD->ProgramFolder.c_str());
-        StartProgram(application);
-        application.Run();
+        body();
     } catch (const std::exception& error) {
         application.ShowException(error);
         return 1;
@@ -226,4 +217,20 @@ int WinMain(const std::string& programFile)
         return 1;
     }
     return 0;
+}
+
+int WinMain(const std::string& programFile)
+{
+    // The application outlives the exception display; its end frees the windows, the main
+    // window last, which writes the settings and the log.
+    TApplication application;
+    if (!programFile.empty()) application.SetExeName(programFile);
+    return RunProgramBody(application, [&application] {
+        CreateProgramWindows(application);
+        // As a shortcut's working folder does: an empty database folder means this one.
+        // When that fails, relative folders refer to where the program was started.
+        [[maybe_unused]] const int changed = chdir(Frm_KALD->ProgramFolder.c_str());
+        StartProgram(application);
+        application.Run();
+    });
 }

@@ -15,6 +15,8 @@
 #include <QTimer>
 
 #include <csignal>
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -237,6 +239,35 @@ TEST_F(ProgramTest, TheWholeProgramRunsAndEndsWithExitCodeZero)
     ASSERT_EQ(exitCode, 0);
     EXPECT_NE(ReadFile(IniPath()).find("[Screen]\r\nF100=("), std::string::npos);
 }
+
+struct EscapeCase {
+    const char* name;
+    std::function<void()> body;
+    int exitCode;
+    std::vector<AnsiString> shown;
+};
+
+class EscapingException : public ProgramTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+// What escapes the start or the message loop is shown, and the program ends with 1, not 0.
+TEST_P(EscapingException, IsShownAndEndsTheProgramWithItsCode)
+{
+    EXPECT_EQ(RunProgramBody(*application, GetParam().body), GetParam().exitCode);
+    EXPECT_EQ(boxes.Texts(), GetParam().shown);
+    if (!GetParam().shown.empty()) {
+        EXPECT_EQ(boxes.Captions(), std::vector<AnsiString>{"QM740C_KALD"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, EscapingException,
+    ::testing::Values(EscapeCase{"NormalEnd", [] {}, 0, {}},
+                      EscapeCase{"ClassLibraryException", [] { throw Exception("No room for the log"); }, 1,
+                                 {"No room for the log."}},
+                      EscapeCase{"StandardException", [] { throw std::runtime_error("Bad state."); }, 1,
+                                 {"Bad state."}},
+                      EscapeCase{"AnythingElse", [] { throw 42; }, 1, {""}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramTest, AboutBoxShowsNameAndVersionAndClosesOnlyThroughOk)
 {
