@@ -2,7 +2,9 @@
 #include "tests/app/ProgramFixture.h"
 
 #include <regex>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,6 +86,25 @@ TEST_F(LogTest, FrequentHoldsEveryLineAfterEachOneIncludingDirectlyAddedLines)
     const std::string log = ReadFile(LogPath());
     EXPECT_EQ(log.find("before"), std::string::npos);
     EXPECT_NE(log.find("another direct line\r\n"), std::string::npos);
+}
+
+TEST_F(LogTest, FrequentAppendsOnlyTheNewLinesToTheFileOfTheRun)
+{
+    TFrm_KALD* main = Start("Frequent");
+    main->AddLog("first");
+    // Held open, the file of the first save keeps its inode, which no new file can then take.
+    const int held = open(LogPath().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    main->AddLog("second");
+    main->LogLines->Add("a direct line");
+    main->AddLog("third");
+    struct stat first {};
+    struct stat now {};
+    ASSERT_EQ(fstat(held, &first), 0);
+    ASSERT_EQ(stat(LogPath().c_str(), &now), 0);
+    close(held);
+    EXPECT_EQ(now.st_ino, first.st_ino);  // the same file, grown, not written anew
+    EXPECT_EQ(ReadFile(LogPath()), main->LogLines->Text());
 }
 
 TEST_F(LogTest, ALogFileThatCannotBeWrittenIsReportedOnceAndLoggingGoesOn)
