@@ -85,14 +85,21 @@ bool TInputEvents::DispatchKey(TObject* sender, QKeyEvent& event)
 
 void TInputEvents::DispatchFocusIn(TObject* sender, const QFocusEvent& event)
 {
-    if (!CountsAsFocusMove(event) || !OnEnter) return;
+    // The activation gives the focus to the window's control without a focus move: that enters
+    // it only when it is not still the entered one (the window's first showing).
+    if (event.reason() == Qt::PopupFocusReason) return;
+    if (!CountsAsFocusMove(event) && entered_) return;
+    entered_ = true;
+    if (!OnEnter) return;
     TNotifyEvent handler = OnEnter;
     GuardEvent([&] { handler(sender); });
 }
 
 void TInputEvents::DispatchFocusOut(TObject* sender, const QFocusEvent& event)
 {
-    if (!CountsAsFocusMove(event) || !OnExit) return;
+    if (!CountsAsFocusMove(event)) return;
+    entered_ = false;
+    if (!OnExit) return;
     TNotifyEvent handler = OnExit;
     GuardEvent([&] { handler(sender); });
 }

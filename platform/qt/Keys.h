@@ -4,6 +4,8 @@
 // character (Enter is '\r', Esc is 27) and may set it to 0 to swallow it. OnEnter and OnExit run
 // when the focus moves between controls of a window; a window losing the activation or a menu
 // opening does not count, as in the class library (a menu click leaves the focus where it is).
+// The control that has the focus when its window shows is entered then; coming back to the
+// window does not enter it again.
 
 #include <cstdint>
 #include <functional>
@@ -64,6 +66,10 @@ protected:
     bool DispatchKey(TObject* sender, QKeyEvent& event);
     void DispatchFocusIn(TObject* sender, const QFocusEvent& event);
     void DispatchFocusOut(TObject* sender, const QFocusEvent& event);
+
+private:
+    // Entered and not left since: the window's control with the focus, as the window sees it.
+    bool entered_ = false;
 };
 
 // Gives the form a key handler that sees every key pressed in the form before its controls. A
