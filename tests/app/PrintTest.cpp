@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -75,6 +76,17 @@ protected:
     {
         TComponent::Free(P_Print);
         fs::remove_all(folder_);
+    }
+
+    // True when pdftotext (poppler-utils) is on the PATH.
+    static bool HavePdftotext()
+    {
+        const char* path = std::getenv("PATH");
+        std::istringstream folders(path ? path : "");
+        std::string folder;
+        while (std::getline(folders, folder, ':'))
+            if (!folder.empty() && ::access((fs::path(folder) / "pdftotext").c_str(), X_OK) == 0) return true;
+        return false;
     }
 
     // The text of a PDF file as pdftotext reads it, keeping the page's layout.
@@ -195,6 +207,7 @@ TEST_F(PrintLinesTest, WithoutPrinterTheReportGoesToAPdfFile)
     EXPECT_EQ(chooser.Requests()[0].Kind, FileChooserKind::SaveFile);
     ASSERT_TRUE(fs::exists(pdf));
 
+    if (!HavePdftotext()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the PDF's text is not read back";
     const std::vector<AnsiString> printed = SqueezedLines(PdfText(pdf));
     size_t next = 0;
     for (const AnsiString& line : report) {
