@@ -1,5 +1,6 @@
 #include "app/AboutBox.h"
 #include "app/KALD_Main.h"
+#include "app/Print.h"
 #include "app/ProgramEntry.h"
 #include "app/Start.h"
 #include "editors/Edit_Config.h"
@@ -9,8 +10,11 @@
 #include "online/forms/QM740C.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/FakePrinter.h"
+#include "tests/support/PtyPair.h"
+#include "tests/support/PtyScanner.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -336,6 +340,136 @@ TEST_F(ProgramTest, OptionsFromTheSetupMenuShowTheSettingsAndOkStoresThemInTheMa
     // The lists are filled again from the stored folders.
     ASSERT_EQ(Frm_KALD->ListBox2->Items().Count(), 1);
     EXPECT_EQ(Frm_KALD->ListBox2->Items().Strings(0), "Home");
+}
+
+// The whole loop through the menu: Cancel and the close box forget the changes, a missing
+// folder is refused with nothing stored, OK hands the choices (a typed pseudo-terminal among
+// them) to the main window, the settings file keeps them and the next start shows them again.
+TEST_F(ProgramTest, TheOptionsLoopFromTheSetupMenuToTheSettingsFileAndBack)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(folder + "dev");
+    WriteFile(folder + "dev/ttyUSB0", "");
+    fs::create_directories(folder + "Configs");
+    WriteFile(folder + "Configs/Home.klc", "");
+    fs::create_directories(folder + "Other");
+    WriteFile(folder + "Other/Car.klc", "");
+    WriteFile(IniPath(), "[COM]\nport=COM1\nspeed=38400\n[DataBase]\nklc_Path=" + folder + "Configs\n");
+    PtyPair pty;
+    Launch();
+    clock.Advance(2000);
+    Frm_Setup->DeviceRoot = folder + "dev";
+    auto showOptions = [this] {
+        Frm_KALD->M_S_Options->Click();
+        ASSERT_TRUE(Frm_Setup->Visible());
+        EXPECT_EQ(Frm_Setup->PageControl1->ActivePage(), Frm_Setup->TabSheet1);
+    };
+    auto mainWindowUnchanged = [this] {
+        EXPECT_EQ(Frm_KALD->BaudRate, 38400);
+        EXPECT_EQ(Frm_KALD->PortName, "COM1");
+        EXPECT_EQ(Frm_KALD->ConfigFolder, folder + "Configs/");
+        EXPECT_EQ(Frm_KALD->SystemFolder, "");
+    };
+
+    showOptions();
+    EXPECT_EQ(Frm_Setup->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(Frm_Setup->ComboBox1->Text(), folder + "dev/ttyUSB0");
+    EXPECT_EQ(Frm_Setup->Edit2->Text(), folder + "Configs/");
+    Frm_Setup->RadioGroup1->SetItemIndex(0);
+    Frm_Setup->Edit2->SetText(folder + "Other");
+    Frm_Setup->Cancel_Button->Click();
+    EXPECT_FALSE(Frm_Setup->Visible());
+    mainWindowUnchanged();
+
+    showOptions();
+    EXPECT_EQ(Frm_Setup->RadioGroup1->ItemIndex(), 2);
+    EXPECT_EQ(Frm_Setup->Edit2->Text(), folder + "Configs/");
+    Frm_Setup->ComboBox1->SetText(pty.SlavePath());
+    Frm_Setup->Close();
+    EXPECT_FALSE(Frm_Setup->Visible());
+    mainWindowUnchanged();
+
+    showOptions();
+    EXPECT_EQ(Frm_Setup->ComboBox1->Text(), folder + "dev/ttyUSB0");
+    Frm_Setup->Edit2->SetText(folder + "Missing");
+    Frm_Setup->OK_button->Click();
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"ERROR: Folder not found -- \"" + folder + "Missing/\""});
+    EXPECT_TRUE(Frm_Setup->Visible());
+    EXPECT_EQ(Frm_Setup->PageControl1->ActivePage(), Frm_Setup->TabSheet3);
+    mainWindowUnchanged();
+
+    Frm_Setup->Edit2->SetText(folder + "Other");
+    Frm_Setup->ComboBox1->SetText(pty.SlavePath());
+    Frm_Setup->RadioGroup1->SetItemIndex(4);
+    Frm_Setup->OK_button->Click();
+    EXPECT_FALSE(Frm_Setup->Visible());
+    EXPECT_EQ(Frm_KALD->BaudRate, 115200);
+    EXPECT_EQ(Frm_KALD->PortName, pty.SlavePath());
+    EXPECT_EQ(Frm_KALD->ConfigFolder, folder + "Other/");
+    EXPECT_EQ(Frm_KALD->SystemFolder, "");
+    ASSERT_EQ(Frm_KALD->ListBox2->Items().Count(), 1);
+    EXPECT_EQ(Frm_KALD->ListBox2->Items().Strings(0), "Car");
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+
+    EndProgram();
+    const std::string ini = ReadFile(IniPath());
+    EXPECT_NE(ini.find("port=" + pty.SlavePath() + "\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("speed=115200\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("klc_Path=" + folder + "Other/\r\n"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("kls_Path"), std::string::npos) << ini;
+
+    application = std::make_unique<TApplication>();
+    application->SetExeName(folder + "QM740C_KALD");
+    Launch();
+    clock.Advance(2000);
+    Frm_Setup->DeviceRoot = folder + "dev";
+    showOptions();
+    EXPECT_EQ(Frm_Setup->RadioGroup1->ItemIndex(), 4);
+    EXPECT_EQ(Frm_Setup->ComboBox1->Text(), pty.SlavePath());
+    EXPECT_EQ(Frm_Setup->Edit2->Text(), folder + "Other/");
+    EXPECT_EQ(Frm_Setup->Edit3->Text(), "");
+}
+
+// The close box of the options window is Cancel: a reading that uses the link goes on.
+TEST_F(ProgramTest, TheOptionsCloseBoxLeavesTheReadingsLinkOpen)
+{
+    SimScanner scanner;
+    PtyScanner pty(scanner);
+    Launch();
+    clock.Advance(2000);
+    std::vector<AnsiString> replies;
+    Frm_Setup->Clients().ScannerViewReply = [&replies](uint8_t, const AnsiString& reply) { replies.push_back(reply); };
+    Frm_Setup->WaitAfterOpen = [](int) {};
+    ASSERT_TRUE(Frm_Setup->OpenPort(57600, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2));
+    Frm_KALD->M_S_Options->Click();
+    ASSERT_TRUE(Frm_Setup->Visible());
+    Frm_Setup->Close();
+    EXPECT_FALSE(Frm_Setup->Visible());
+    ASSERT_TRUE(Frm_Setup->Link().IsOpen());
+    Frm_Setup->SendCommand("MDL", 5);
+    QElapsedTimer waited;
+    waited.start();
+    while (replies.empty() && waited.elapsed() < 10000) QCoreApplication::processEvents();
+    EXPECT_EQ(replies, std::vector<AnsiString>{"MDL,QM740C"});
+    Frm_Setup->ClosePort();
+}
+
+TEST_F(ProgramTest, PrintOnTheScannerViewPagePrintsTheReportsOfTheRead)
+{
+    FakePrintService printer;
+    printer.QueueDialogAnswer(true);
+    Launch();
+    clock.Advance(2000);
+    TKALD_config config;
+    Frm_KALD->ScannerViewPage->ShowConfigurationInfo(config);
+    const TStringList shown = Frm_KALD->ScannerViewPage->Lst_Box_Info->Items().ToStringList();
+    ASSERT_GT(shown.Count(), 10);
+    Frm_KALD->PageControl1->SelectPage(0);
+    Frm_KALD->M_F_Print->Click();
+    ASSERT_EQ(printer.Printed().size(), 1u);
+    TStringList expected;
+    TP_Print::FormatLines(&shown, &expected);
+    EXPECT_EQ(printer.Printed()[0].Lines.Lines(), expected.Lines());
 }
 
 TEST_F(ProgramTest, PrintOnTheDataBasePagePrintsTheNamesOfBothLists)

@@ -129,6 +129,9 @@ TEST_F(SetupFormTest, ClosingTheWindowHidesItAndLeavesTheLinkToTheReading)
     EXPECT_FALSE(form->Visible());
     EXPECT_TRUE(form->Link().IsOpen());
     EXPECT_TRUE(form->Commz1->Opened());
+    form->SendCommand("MDL", 5);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies, (std::vector<std::pair<int, std::string>>{{5, "MDL,QM740C"}}));
     form.reset();
 }
 
