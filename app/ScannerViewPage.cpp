@@ -40,6 +40,7 @@ TScannerViewPage::TScannerViewPage(TWinControl* page)
     Grp_Box_Info->SetCaption("Information");
     Grp_Box_Info->SetBounds(206, 8, 372, 406);
     Lst_Box_Info = ListIn(Grp_Box_Info, 372, 406);
+    Lst_Box_Info->SetTabWidth(100);  // the reports' values line up after their labels
 
     Btn_Save = new TButton(page);
     Btn_Save->SetCaption("Save");

@@ -1,10 +1,14 @@
 #include "platform/qt/ListBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextOption>
 
 #include "platform/qt/Application.h"
 #include "platform/qt/QtText.h"
@@ -38,6 +42,40 @@ protected:
 private:
     TListBox* bound_ = nullptr;
 };
+
+namespace {
+
+// Draws an item's text with tab stops a fixed distance apart.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    TabStopDelegate(QObject* parent, qreal distance) : QStyledItemDelegate(parent), distance_(distance) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();
+        QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setTabStopDistance(distance_);
+        layout.setWrapMode(QTextOption::NoWrap);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(QPalette::Normal, (item.state & QStyle::State_Selected)
+                                                                 ? QPalette::HighlightedText
+                                                                 : QPalette::Text));
+        painter->drawText(QRectF(item.rect.adjusted(margin, 0, -margin, 0)), text, layout);
+        painter->restore();
+    }
+
+private:
+    qreal distance_;
+};
+
+}  // namespace
 
 class TListBox::Items_ : public TStrings {
 public:
@@ -91,6 +129,20 @@ TListBox::TListBox(TWinControl* parent)
 }
 
 TListBox::~TListBox() { static_cast<Widget_*>(list_)->Bind(nullptr); }
+
+void TListBox::SetTabWidth(int dialogUnits)
+{
+    tabWidth_ = dialogUnits > 0 ? dialogUnits : 0;
+    QAbstractItemDelegate* old = list_->itemDelegate();
+    if (tabWidth_ == 0) {
+        list_->setItemDelegate(new QStyledItemDelegate(list_));
+    } else {
+        const qreal distance = tabWidth_ * list_->fontMetrics().averageCharWidth() / 4.0;
+        list_->setItemDelegate(new TabStopDelegate(list_, distance));
+    }
+    if (old && old->parent() == list_) delete old;
+    list_->viewport()->update();
+}
 
 void TListBox::SetSorted(bool sorted)
 {

@@ -39,6 +39,11 @@ public:
     // The item's rectangle relative to the control's own top left corner.
     TRect ItemRect(int index) const;
 
+    // Tab stops of the item texts, in dialog units (a quarter of the average character width);
+    // 0 keeps the toolkit's own.
+    int TabWidth() const { return tabWidth_; }
+    void SetTabWidth(int dialogUnits);
+
     // A double click of the mouse, as the user makes it.
     TNotifyEvent OnDblClick;
 
@@ -52,4 +57,5 @@ private:
     QListWidget* list_;
     std::unique_ptr<TStrings> items_;
     bool sorted_ = false;
+    int tabWidth_ = 0;
 };

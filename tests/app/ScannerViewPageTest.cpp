@@ -39,6 +39,7 @@ TEST_F(ScannerViewPageTest, ARead)
 {
     EXPECT_TRUE(page.Label2->Visible());
     EXPECT_FALSE(page.Grp_Box_Info->Visible());
+    EXPECT_EQ(page.Lst_Box_Info->TabWidth(), 100);
     page.PrepareScannerView();
     EXPECT_FALSE(page.Label2->Visible());
     EXPECT_TRUE(page.Grp_Box_Info->Visible());

@@ -236,3 +236,42 @@ TEST(ModalTest, HidingTheFormEndsTheQtRunnerWithCancel)
 }
 
 }  // namespace
+
+namespace {
+
+// The rightmost column of row y of the image that is not the background.
+int RightmostInk(const QImage& image, int top, int bottom)
+{
+    const QRgb background = image.pixel(image.width() - 2, top + 1);
+    int right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width() - 4; ++x)
+            if (image.pixel(x, y) != background && x > right) right = x;
+    return right;
+}
+
+// Texts after a tab start at the same tab stop whatever stands before the tab, also where the
+// toolkit's own tab stops would not reach.
+TEST_F(ListBoxTest, TabWidthLinesUpTheTextsAfterTheTab)
+{
+    list->SetBounds(10, 10, 280, 120);
+    list->SetTabWidth(100);
+    EXPECT_EQ(list->TabWidth(), 100);
+    list->Items().Add("\tX");
+    list->Items().Add("WWWW\tX");
+    list->Items().Add("WWWWWWWW\tX");
+    form->Show();
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    const QImage image = widget->viewport()->grab().toImage();
+    std::vector<int> right;
+    for (int i = 0; i < 3; ++i) {
+        const QRect r = widget->visualItemRect(widget->item(i));
+        right.push_back(RightmostInk(image, r.top(), r.bottom()));
+    }
+    EXPECT_GT(right[0], 0);
+    EXPECT_EQ(right[1], right[0]);
+    EXPECT_EQ(right[2], right[0]);
+    EXPECT_EQ(list->Items().Strings(1), "WWWW\tX");  // the text itself keeps its tab
+}
+
+}  // namespace
