@@ -37,8 +37,11 @@ bool PtyScanner::WaitForCommands(size_t count, int waitMs)
                               [&] { return handled_ >= count; });
 }
 
+void PtyScanner::Send(const std::string& bytes) { WriteAll(bytes); }
+
 void PtyScanner::WriteAll(const std::string& bytes)
 {
+    std::lock_guard lock(writeMutex_);
     if (pty_.Write(bytes))
         linesWritten_ += static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
 }

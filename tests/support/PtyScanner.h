@@ -33,6 +33,8 @@ public:
     size_t LinesWritten() const { return linesWritten_; }
     // The line goes dead now (the cable is pulled).
     void Hangup();
+    // Writes bytes that no command asked for (a reply to what the scanner heard on the air).
+    void Send(const std::string& bytes);
 
 private:
     void Run();
@@ -47,6 +49,7 @@ private:
     std::atomic<size_t> handled_{0};
     std::atomic<size_t> linesWritten_{0};
     std::mutex mutex_;
+    std::mutex writeMutex_;
     std::condition_variable progress_;
     std::thread thread_;
 };
