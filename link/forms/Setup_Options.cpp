@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "app/CommPorts.h"
+#include "link/SerialPorts.h"
 #include "link/SetupFolders.h"
 #include "model/ModelTables.h"
 #include "platform/qt/Dialogs.h"
@@ -123,6 +124,11 @@ void TFrm_Setup::FormShow(TObject*)
     RadioGroup1->SetItemIndex(speed);
 
     SelectComboItem(ComboBox1, settings.PortName);
+    // "COMn" is the n-th present device, the port the link opens for it.
+    if (ComboBox1->ItemIndex() < 0) {
+        const AnsiString device = ResolvePortName(settings.PortName, DeviceRoot);
+        if (!device.empty() && device != settings.PortName) SelectComboItem(ComboBox1, device);
+    }
     if (ComboBox1->ItemIndex() < 0) {
         if (IsPresentDevice(settings.PortName))
             ComboBox1->SetText(settings.PortName);

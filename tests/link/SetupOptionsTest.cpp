@@ -109,6 +109,23 @@ TEST_F(SetupOptionsTest, AStoredPortThatIsNotPresentSelectsTheFirstPortAndOkStor
     EXPECT_EQ(settings.PortName, Dev("serial/by-id/usb-Halvex_QM740C-if00"));
 }
 
+// The link opens "COMn" as the n-th present device (adapters in number order, then the links),
+// so the dialog shows that device; without one it falls back to the first port.
+TEST_F(SetupOptionsTest, AComNameSelectsTheDeviceItStandsFor)
+{
+    const std::vector<std::pair<AnsiString, AnsiString>> cases{
+        {"COM2", Dev("ttyUSB1")},
+        {"com3", Dev("ttyACM0")},
+        {"COM9", Dev("serial/by-id/usb-Halvex_QM740C-if00")}};
+    for (const auto& [stored, shown] : cases) {
+        settings.PortName = stored;
+        form->Show();
+        EXPECT_EQ(form->ComboBox1->Text(), shown) << stored;
+        form->OK_button->Click();
+        EXPECT_EQ(settings.PortName, shown) << stored;
+    }
+}
+
 TEST_F(SetupOptionsTest, ATypedPseudoTerminalPathIsStoredAndShownAgain)
 {
     PtyPair pty;
