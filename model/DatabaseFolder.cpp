@@ -126,10 +126,20 @@ AnsiString TDatabaseFolder::ReadLines(std::string_view name, TStringList& lines)
     return {};
 }
 
+AnsiString TDatabaseFolder::WritePathOf(std::string_view name) const
+{
+    const AnsiString fileName = NameToFileName(name) + extension_;
+    if (!EntryExists(name)) {
+        for (const AnsiString& entry : EntryNames())
+            if (SameText(entry, fileName)) return folder_ + entry;
+    }
+    return PathOf(name);
+}
+
 AnsiString TDatabaseFolder::WriteLines(std::string_view name, const TStringList& lines) const
 {
     AnsiString error;
-    WriteLinesToFile(lines, PathOf(name), error);
+    WriteLinesToFile(lines, WritePathOf(name), error);
     return error;
 }
 

@@ -49,7 +49,11 @@ public:
 
     // Loads the entry's lines. Error: "File does not exist" or "Cannot read file : " + name.
     AnsiString ReadLines(std::string_view name, TStringList& lines) const;
-    // Writes lines to the entry's file (atomically). Error: the line writer's text.
+    // The file a save of the name writes: its own when it is there, else the one the name has
+    // in another letter case, else a new file of its own. So a confirmed replace writes over
+    // the file that is there instead of adding its twin.
+    AnsiString WritePathOf(std::string_view name) const;
+    // Writes lines to WritePathOf(name) (atomically). Error: the line writer's text.
     AnsiString WriteLines(std::string_view name, const TStringList& lines) const;
     // Writes the lines of entry name to the file of copyName. Errors as ReadLines, WriteLines.
     AnsiString Copy(std::string_view name, std::string_view copyName) const;

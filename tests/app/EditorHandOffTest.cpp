@@ -250,6 +250,25 @@ TEST_F(EditorHandOff, ASaveThatFailsKeepsTheEditorOpenWithItsData)
     EXPECT_EQ(saved.Name, "edited");
 }
 
+// The name dialog found the file in another letter case and the user let it be replaced: the
+// save writes over that file rather than adding a second one beside it.
+TEST_F(EditorHandOff, SaveAsOverAFileInAnotherLetterCaseReplacesIt)
+{
+    const std::string before = ReadFile(configs + "Home.klc");
+    Frm_KALD->NewConfig("Fresh");
+    Frm_Edit_Config->Config->Model = "replaced";
+    modals.Queue(Press(&TFrm_save_dlg::Button2));
+    modals.Queue(NameAndOk(Frm_save_cfg_name, Frm_save_cfg_name->Edit1, Frm_save_cfg_name->Button1, "HOME"));
+    boxes.QueueAnswer(IDOK);
+    Frm_Edit_Config->M_ExitClick(nullptr);
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>({"File exists. Do you want to replace it?"}));
+    EXPECT_FALSE(Frm_Edit_Config->Visible());
+    EXPECT_FALSE(Exists(configs + "HOME.klc"));
+    EXPECT_NE(ReadFile(configs + "Home.klc"), before);
+    EXPECT_EQ(Items(Frm_KALD->ListBox2), std::vector<AnsiString>({"Home"}));
+    EXPECT_EQ(Selected(Frm_KALD->ListBox2), "Home");
+}
+
 TEST_F(EditorHandOff, TheSaveCommandAsksWithoutNoAndKeepsTheEditorOpen)
 {
     EditSystem("North");

@@ -157,6 +157,24 @@ TEST_F(DatabaseFolder, CopyReportsAMissingSourceAndAnUnwritableTarget)
               "Error in opening file for write : " + Folder() + "missing/North.kls");
 }
 
+TEST_F(DatabaseFolder, WritingANameWritesOverItsFileInAnotherLetterCase)
+{
+    Put("Home.klc", "old");
+    TStringList lines;
+    lines.Add("new");
+    EXPECT_EQ(Klc().WriteLines("HOME", lines), "");
+    EXPECT_EQ(Read("Home.klc"), "new\r\n");
+    EXPECT_FALSE(Has("HOME.klc"));
+    // Its own file, when there, goes first; a free name gets a file of its own.
+    Put("Home.klc", "old");
+    Put("HOME.klc", "twin");
+    EXPECT_EQ(Klc().WriteLines("HOME", lines), "");
+    EXPECT_EQ(Read("HOME.klc"), "new\r\n");
+    EXPECT_EQ(Read("Home.klc"), "old");
+    EXPECT_EQ(Klc().WriteLines("Away", lines), "");
+    EXPECT_EQ(Read("Away.klc"), "new\r\n");
+}
+
 TEST_F(DatabaseFolder, UnreadableFileGivesAClearMessage)
 {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
