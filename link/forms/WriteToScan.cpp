@@ -160,11 +160,12 @@ TWriteServices BoundServices()
     s.SystemFolder = [] {
         return WriteBindings().SystemFolder ? WriteBindings().SystemFolder() : std::string();
     };
-    s.BuildConfigCommands = [](const TKALD_config& config, TStringList& commands) {
-        BuildConfigCommands(config, commands);
+    // A field the builders had to change (a comma or line break in a name) goes to the log.
+    s.BuildConfigCommands = [log = s.AddLog](const TKALD_config& config, TStringList& commands) {
+        BuildConfigCommands(config, commands, log);
     };
-    s.BuildSystemCommands = [](const TKALD_system& system, TStringList& commands) {
-        BuildSystemCommands(system, commands);
+    s.BuildSystemCommands = [log = s.AddLog](const TKALD_system& system, TStringList& commands) {
+        BuildSystemCommands(system, commands, log);
     };
     return s;
 }

@@ -189,6 +189,34 @@ TEST_F(WriteToScanForm, WriteAsksFirstWhenErasing)
     EXPECT_TRUE(form->Panel5->Visible());
 }
 
+// A name the scanner would split is sent with a blank, and the program's log says so. (A line
+// break cannot come this way: the system file keeps one line per record.)
+TEST_F(WriteToScanForm, ANameWithACommaIsSentWithABlankAndLogged)
+{
+    std::vector<std::string> log;
+    WriteBindings().AddLog = [&log](const AnsiString& line) { log.push_back(line); };
+    auto system = MakeConventional("Odd", 1, 2);
+    system->ChannelGroups[0]->Channels[0]->Name = "North,South";
+    SaveSystem(folder.Path(), "Odd", *system);
+    Open({"Odd"});
+    boxes.QueueAnswer(IDOK);
+    form->Button1Click(nullptr);
+    RunWrite();
+    ASSERT_EQ(form->Session().WriteState(), 4);
+    Strings names;  // CIN, the channel index, the name, the frequency ...
+    for (const std::string& command : serial.Commands()) {
+        if (command.rfind("CIN,", 0) != 0) continue;
+        const size_t start = command.find(',', 4) + 1;
+        names.push_back(command.substr(start, command.find(',', start) - start));
+    }
+    EXPECT_EQ(names, (Strings{"North South", "Ch2"})) << ::testing::PrintToString(Messages());
+    Strings changes;
+    for (const std::string& line : log)
+        if (line.find("field \"North,South\" sent as \"North South\"") != std::string::npos)
+            changes.push_back(line);
+    EXPECT_EQ(changes.size(), 1u) << ::testing::PrintToString(log);
+}
+
 TEST_F(WriteToScanForm, AnOpenFailureGoesBackToConnect)
 {
     Open({"Here"});
