@@ -560,7 +560,7 @@ TEST_F(OnAirWrite, TheStatusQueryArmsItsOwnTimeOut)
     for (int i = 0; i < 11; ++i) session.OnScannerReply(WsOnAirNoReply, "");
     ASSERT_EQ(serial.Commands(), (Strings{"oar"}));
     clock.Advance(2000 + TWriteSession::kWatchdogMarginMs);
-    EXPECT_EQ(session.WriteState(), 5);
+    ASSERT_EQ(session.WriteState(), 5);
     EXPECT_EQ(session.Messages().back(), "Error : No response from Scanner.");
 }
 
