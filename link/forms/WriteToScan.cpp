@@ -230,6 +230,26 @@ protected:
     }
 };
 
+// The message panel takes what the window's height gives beyond the upper panels.
+class MessagesFollowHeight : public QObject {
+public:
+    MessagesFollowHeight(QObject* parent, TFrm_Write_to_Scan& form) : QObject(parent), form_(form) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const int height = std::max(form_.ClientHeight() - form_.Panel3->Top(), 40);
+            form_.Panel3->SetHeight(height);
+            form_.ListBox2->SetHeight(height - form_.ListBox2->Top() - 2);
+        }
+        return false;
+    }
+
+private:
+    TFrm_Write_to_Scan& form_;
+};
+
 struct StateRow {
     const char* caption;
     bool button1;
@@ -333,6 +353,10 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
         box->Widget()->installEventFilter(enterMovesOn);
     ListBox2 = new TListBox(Panel3);
     ListBox2->SetBounds(4, 24, 610, 54);
+    // Width fixed, height at least 440 with the frame (4 pixels each side, as 626 and 618 say).
+    Widget()->setFixedWidth(618);
+    Widget()->setMinimumHeight(432);
+    Widget()->installEventFilter(new MessagesFollowHeight(Widget(), *this));
 
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };

@@ -480,6 +480,30 @@ TEST_F(WriteToScanForm, AConfigurationNotReadWholeCannotBeWritten)
     EXPECT_TRUE(form->CheckBox2->Enabled());
 }
 
+TEST_F(WriteToScanForm, KeepsItsWidthAndGivesTheMessagesTheHeight)
+{
+    Open({"Here"});
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    const int listHeight = form->ListBox2->Height();
+    form->Widget()->resize(800, 600);
+    QTest::qWait(1);
+    EXPECT_EQ(form->Widget()->width(), 618);
+    EXPECT_EQ(form->ListBox2->Height(), listHeight + 600 - 496);
+    form->Widget()->resize(618, 200);
+    QTest::qWait(1);
+    EXPECT_EQ(form->Widget()->height(), 432);
+}
+
+TEST_F(WriteToScanForm, LeavingTheSystemListTakesItsHighlight)
+{
+    Open({"Here"});
+    form->CheckListBox1->SetItemIndex(0);
+    form->CheckListBoxExit(nullptr);
+    EXPECT_EQ(form->CheckListBox1->ItemIndex(), -1);
+    EXPECT_TRUE(form->CheckListBox1->Checked(0));
+}
+
 TEST_F(WriteToScanForm, AFailedWriteCanBeClosedAndLoadedAgain)
 {
     Open({"Here"});
