@@ -214,6 +214,25 @@ TEST_F(WriteEngine, QuickKeysAndLockedOutIdsFollowTheirSystem)
     EXPECT_NE(std::find(commands.begin(), commands.end(), "LOI,1,5678"), commands.end());
 }
 
+TEST_F(WriteEngine, UncheckedOrSwitchedOffSystemsAddNothing)
+{
+    SaveSystem(folder.Path(), "Conv", *MakeConventional("Conv", 1, 1));
+    SaveSystem(folder.Path(), "Other", *MakeConventional("Other", 0, 0));
+    for (bool switchedOff : {false, true}) {
+        SCOPED_TRACE(switchedOff ? "systems switched off" : "both unchecked");
+        Load({"Conv", "Other"}, {}, {"Conv,77"});
+        session.WriteConfiguration = false;
+        if (switchedOff)
+            session.WriteSystems = false;
+        else
+            session.SetAllChecked(false);
+        ASSERT_TRUE(StartSerial());
+        EXPECT_EQ(Strings(session.CommandList->begin(), session.CommandList->end()),
+                  (Strings{"MEM"}));
+        session.OnScannerReply(WsNoReply, "");  // ends it
+    }
+}
+
 TEST_F(WriteEngine, ALockedOutIdCannotAddAField)
 {
     SaveSystem(folder.Path(), "Conv", *MakeConventional("Conv", 0, 0));
@@ -532,6 +551,16 @@ TEST_F(OnAirWrite, RunsToTheEnd)
     EXPECT_EQ(onAir.stopped, 1);
     EXPECT_TRUE(recorder.storedCounts.empty());
     EXPECT_EQ(session.PercentText, "(100%)");
+}
+
+TEST_F(OnAirWrite, TheListKeepsLockedOutIdsWithoutTheConfiguration)
+{
+    SaveSystem(folder.Path(), "Conv", *MakeConventional("Conv", 0, 0));
+    Load({"Conv"}, {"Conv,1010101010"}, {"Conv,77"});
+    session.WriteConfiguration = false;
+    ASSERT_TRUE(StartOnAir());
+    EXPECT_EQ(Strings(session.CommandList->begin(), session.CommandList->end()),
+              (Strings{"//sys=\"Conv\"", "CSY,CNV", "SIN,Conv", "LOI,77"}));
 }
 
 TEST_F(OnAirWrite, SilentScannerGetsElevenCallsThenTheStatusQuery)
