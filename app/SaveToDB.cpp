@@ -189,6 +189,14 @@ void TFrm_SaveToDB::Btn_OKClick(TObject*)
         Hide();
         return;
     }
+    // OK pressed by Enter in the name edit comes before the edit is left: the name the edit
+    // shows is confirmed now, so the file gets that name and no earlier one.
+    if (CheckBox1->Checked() && Trim(Edit1->Text()) != ConfigName) {
+        AnsiString error;
+        ValidateName(Trim(Edit1->Text()), error);
+        Edit1Exit(Edit1);
+        if (!error.empty()) return;
+    }
     if (ErrorCount >= 1) {
         CheckListBox1->SetFocus();
         CheckListBox1->SetTopIndex(FirstProblemIndex);

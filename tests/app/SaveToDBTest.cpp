@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QCoreApplication>
+#include <QTest>
+
 #include "app/SaveToDB.h"
 #include "model/RadioSystem.h"
 #include "platform/qt/CheckListBox.h"
@@ -196,6 +199,40 @@ TEST_F(SaveToDBTest, EscapeInTheNameBringsBackWhatItHad)
     WORD key = 27;
     form->EditKeyDown(form->Edit1, key, {});
     EXPECT_EQ(form->Edit1->Text(), "First");
+}
+
+}  // namespace
+
+namespace {
+
+// Enter in the name edit may press OK before the edit is left: the name saved is still the one
+// the edit shows.
+TEST_F(SaveToDBTest, EnterInTheNameSavesUnderTheNameShown)
+{
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    Name("Home");
+    form->CheckListBox1->SetChecked(1, false);
+    form->CheckListBox1ClickCheck(nullptr);
+    ASSERT_TRUE(form->Btn_OK->Enabled());
+    form->Edit1->SetFocus();
+    // A name the edit refuses keeps the window and writes nothing.
+    form->Edit1->SetText("Aw;ay");
+    QTest::keyClick(form->Edit1->Widget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    form->Btn_OKClick(nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_FALSE(fs::exists(root / "cfg" / "Home.klc"));
+    ASSERT_FALSE(boxes.Texts().empty());
+    EXPECT_EQ(boxes.Texts().back().rfind("Invalid character in name.", 0), 0u);
+
+    form->Edit1->SetText("Away");
+    QTest::keyClick(form->Edit1->Widget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (form->Visible()) form->Btn_OKClick(nullptr);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_TRUE(fs::exists(root / "cfg" / "Away.klc"));
+    EXPECT_FALSE(fs::exists(root / "cfg" / "Home.klc"));
 }
 
 }  // namespace
