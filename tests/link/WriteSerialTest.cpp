@@ -194,3 +194,50 @@ TEST(CommandLayouts, CatchLinesThatDoNotFit)
 }
 
 }  // namespace
+
+#include "link/ConfigCommands.h"
+#include "link/SystemCommands.h"
+#include "tests/support/MemoryScannerPort.h"
+
+namespace {
+
+// With simulated replies set in the options, the link answers a serial write itself: the user
+// can try a write without a scanner, and it runs to its end.
+TEST(SimulatedSerialWrite, RunsToItsEndWithoutAScanner)
+{
+    VirtualClock clock;
+    LinkRecorder linkRec;
+    linkRec.settings.Simulation = "1";
+    MemoryScannerPort port;
+    TCommandLink link{port, linkRec.Services()};
+    TCommandLinkWriteLink serial{link};
+    FakeOnAirLink onAir;
+    WriteRecorder rec;
+    TempFolder folder;
+    rec.folder = folder.Path();
+    TWriteServices services = rec.Services();
+    services.BuildConfigCommands = [](const TKALD_config& c, TStringList& l) { BuildConfigCommands(c, l); };
+    services.BuildSystemCommands = [](const TKALD_system& s, TStringList& l) { BuildSystemCommands(s, l); };
+    TWriteSession session{serial, onAir, services};
+    TLinkClients clients = linkRec.Clients();
+    clients.WriteToScanReply = [&](uint8_t code, const AnsiString& reply) { session.OnScannerReply(code, reply); };
+    link.SetClients(clients);
+    for (const char* name : {"conventional", "ltr"})
+        std::filesystem::copy_file(FixturePath(name), folder.Path() + name + ".kls");
+
+    session.Reset();
+    AnsiString error;
+    session.LoadConfiguration(ConfigLines({"conventional", "ltr"}), error);
+    session.UpdateEstimates();
+    ASSERT_TRUE(session.StartWrite());
+    for (int turn = 0; turn < 100000 && session.WriteState() == 3; ++turn)
+        if (!clock.FireNext()) break;
+    EXPECT_EQ(session.WriteState(), 4);
+    ASSERT_FALSE(rec.statuses.empty());
+    EXPECT_EQ(rec.statuses.back(), "WEND");
+    EXPECT_EQ(session.Messages().back(), "Write to Scanner successfully finished.");
+    EXPECT_TRUE(rec.boxes.empty());
+    EXPECT_FALSE(link.IsOpen());
+}
+
+}  // namespace
