@@ -125,4 +125,58 @@ TEST_F(MainWindowReadTest, TheProgramEndsWithAReadHeldAndTheSaveWindowShown)
     EXPECT_EQ(Frm_Scanner_View, nullptr);
 }
 
+struct ReadFailureCase {
+    const char* name;
+    std::function<void(SimScanner&)> fault;
+    const char* label5;
+    const char* message;
+    bool listsShown;  // a wrong model shows the disconnected page; other errors leave it
+};
+
+class MainWindowReadFailureTest : public MainWindowReadTest,
+                                  public ::testing::WithParamInterface<ReadFailureCase> {};
+
+// A read that fails leaves nothing read, the port closed, its box shown and Connect offered.
+TEST_P(MainWindowReadFailureTest, EndsWithItsStatusAndConnectOffered)
+{
+    const ReadFailureCase& p = GetParam();
+    p.fault(scanner);
+    TFrm_KALD& main = *Frm_KALD;
+    main.Btn_ConClick(nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !boxes.Texts().empty(); }));
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{p.message});
+    EXPECT_EQ(main.ScannerControl->Label5->Caption(), p.label5);
+    EXPECT_FALSE(main.ScannerStatus->Lb5blink.Enabled());
+    EXPECT_EQ(Frm_Scanner_View->Config(), nullptr);
+    EXPECT_FALSE(Frm_Scanner_View->ReadComplete());
+    EXPECT_FALSE(Frm_Setup->Link().IsOpen());
+    EXPECT_FALSE(main.ReadDone);
+    EXPECT_TRUE(main.ScannerControl->Btn_Con->Visible());
+    EXPECT_TRUE(main.ScannerControl->Btn_Con->Enabled());
+    EXPECT_TRUE(main.M_F_Con_Scan->Enabled());
+    EXPECT_FALSE(main.ScannerControl->Btn_Dis->Visible());
+    EXPECT_FALSE(main.ScannerViewPage->Btn_Save->Visible());
+    EXPECT_FALSE(main.M_F_Save->Enabled());
+    EXPECT_EQ(main.ScannerViewPage->Grp_Box_Info->Visible(), p.listsShown);
+    EXPECT_EQ(main.ScannerViewPage->Label2->Visible(), !p.listsShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, MainWindowReadFailureTest,
+    ::testing::Values(
+        ReadFailureCase{"AnotherModel", [](SimScanner& s) { s.SetModel("QM1"); }, "",
+                        "This scanner model is not supported!", false},
+        ReadFailureCase{"Busy", [](SimScanner& s) { s.AddFault(Fault(SimFault::Ng, "PRG")); },
+                        "Scanner not ready",
+                        "Scanner set is in Menu mode, or under Direct Entry or Quick Save "
+                        "operation.\nExit Menu Mode or finish Direct Entry/Quick Save operation "
+                        "and try again.",
+                        true},
+        ReadFailureCase{"Err", [](SimScanner& s) { s.AddFault(Fault(SimFault::Err, "BBS", 3, 4)); },
+                        "Scanner Communication error", "Scanner Read error", true},
+        ReadFailureCase{"HangUp", [](SimScanner& s) { s.AddFault(Fault(SimFault::Hangup, "QGL")); },
+                        "Scanner Communication error",
+                        "Communication Error! Please Check Scanner Remote Setting.", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
