@@ -8,9 +8,7 @@
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
 #include "tests/link/WriteFakes.h"
-#include "tests/support/CommandLayouts.h"
-#include "tests/support/FakeSound.h"
-#include "tests/support/OnAirDemodulator.h"
+#include "tests/support/ListeningScanner.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -26,42 +24,6 @@
 namespace {
 
 using Strings = std::vector<std::string>;
-
-class HearingScanner : public FakeSound {
-public:
-    bool PlayFile(const std::string& path, bool loop, bool noStop, std::string& error) override
-    {
-        if (path.find("~FSK_sound_temp") != std::string::npos) {
-            DecodedFrame frame;
-            std::string decodeError;
-            if (!DecodeFrameFile(path, frame, decodeError)) {
-                faults.push_back(path + " : " + decodeError);
-            } else {
-                std::string command = frame.command;
-                if (!command.empty() && command.back() == '\r') command.pop_back();
-                heard.push_back(command);
-                if (command != "oaa") pending = Answer(command);  // the lead-in only wakes it
-            }
-        }
-        return FakeSound::PlayFile(path, loop, noStop, error);
-    }
-
-    std::string Answer(const std::string& command)
-    {
-        if (command == "oam") return "OAM,OK";
-        if (command == "oas") return "OAS,OK";
-        if (command == "oae") return "OAE,OK";
-        if (command == "clr") return memory.Answer("CLR");
-        const std::string fault = CommandLayoutFault(command);
-        if (!fault.empty()) faults.push_back(command + " : " + fault);
-        return memory.Answer(command);
-    }
-
-    ScannerMemory memory;
-    Strings heard;
-    Strings faults;
-    std::string pending;
-};
 
 class WriteToScanOnAir : public testing::Test {
 protected:
@@ -124,7 +86,7 @@ protected:
     }
 
     VirtualClock clock;
-    HearingScanner sound;
+    ListeningScanner sound;
     ScriptedMessageBoxes boxes;
     TempFolder folder;
     SimScanner scanner;
