@@ -1,55 +1,16 @@
 #include "app/SaveSysName.h"
 
 #include "app/EntryName.h"
-#include "platform/qt/Dialogs.h"
 
 TFrm_save_sys_name* Frm_save_sys_name = nullptr;
 
-TFrm_save_sys_name::TFrm_save_sys_name(TComponent* owner) : TForm(owner)
+TFrm_save_sys_name::TFrm_save_sys_name(TComponent* owner)
+    : TFrm_save_name(owner, {"System Name", "Enter new System File Name", "Please enter a valid system name"},
+                     &SystemDatabase)
 {
-    SetCaption("System Name");
-    SetBorderStyle(TFormBorderStyle::bsDialog);
-    SetBorderIcons(TBorderIcons::None());
-    SetFormStyle(TFormStyle::fsStayOnTop);
-    SetPosition(TPosition::poScreenCenter);
-    SetClientSize(300, 110);
-
-    Label1 = new TLabel(this);
-    Label1->SetBounds(16, 12, 268, 20);
-    Label1->SetCaption("Enter new System File Name");
-    Edit1 = new TEdit(this);
-    Edit1->SetBounds(16, 36, 268, 24);
-    Edit1->SetFont(TFont{"Monospace", 0, clDefault, false, false, false});
-    Button1 = new TButton(this);
-    Button1->SetBounds(56, 72, 88, 28);
-    Button1->SetCaption("OK");
-    Button1->SetDefault(true);
-    Button1->OnClick = Handler(this, &TFrm_save_sys_name::Button1Click);
-    Button2 = new TButton(this);
-    Button2->SetBounds(156, 72, 88, 28);
-    Button2->SetCaption("Cancel");
-    Button2->SetCancel(true);
-    Button2->OnClick = Handler(this, &TFrm_save_sys_name::Button2Click);
-
-    OnShow = Handler(this, &TFrm_save_sys_name::FormShow);
 }
 
 TFrm_save_sys_name::~TFrm_save_sys_name()
 {
     if (Frm_save_sys_name == this) Frm_save_sys_name = nullptr;
 }
-
-void TFrm_save_sys_name::FormShow(TObject*)
-{
-    Edit1->SetText("");
-    Edit1->SetFocus();
-}
-
-void TFrm_save_sys_name::Button1Click(TObject*)
-{
-    AnsiString name;
-    if (CheckEntryName(SystemDatabase(), Edit1->Text(), "Please enter a valid system name", TExistingEntry::AskReplace, name))
-        SetModalResult(mrOk);
-}
-
-void TFrm_save_sys_name::Button2Click(TObject*) { SetModalResult(mrCancel); }
