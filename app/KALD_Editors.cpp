@@ -3,6 +3,8 @@
 // questions with the file writes when an editor saves or closes. The database files are
 // written only here.
 
+#include <functional>
+
 #include "app/EntryName.h"
 #include "app/KALD_Main.h"
 #include "app/NewConfig.h"
@@ -25,12 +27,58 @@ void ShowRestored(TForm* editor)
 }
 
 // The answer of a "Save as ..." name dialog: true with the typed name after OK.
-bool AskNewName(TForm* dialog, TEdit* edit, AnsiString& name, int& result)
+bool AskNewName(TFrm_save_name* dialog, AnsiString& name, int& result)
 {
     result = dialog->ShowModal();
     if (result != mrOk) return false;
-    name = edit->Text();
+    name = dialog->Edit1->Text();
     return true;
+}
+
+using SaveEntry = std::function<bool(const AnsiString& name)>;
+
+// "Saving to Data Base": "Save as ..." takes the new name even when its write then fails.
+void AnswerSaveQuestion(TFrm_save_name* nameDialog, AnsiString& name, const SaveEntry& save)
+{
+    const int answer = Frm_save_dlg->AskSaveToDataBase();
+    AnsiString newName;
+    int result = 0;
+    if (answer == kSaveAnswer) {
+        save(name);
+    } else if (answer == kSaveAsAnswer && AskNewName(nameDialog, newName, result)) {
+        name = newName;
+        save(name);
+    }
+}
+
+// The question on closing an editor with changes: true when it may close. Closing saves nothing
+// that the user did not ask for, and a save that fails keeps the editor open with its data:
+// closing it would lose the edits the user just asked to keep.
+bool AnswerCloseQuestion(TFrm_save_name* nameDialog, AnsiString& name, const SaveEntry& save)
+{
+    AnsiString newName;
+    int result = 0;
+    switch (Frm_save_dlg->AskSaveChanges()) {
+    case kCancelAnswer: return false;
+    case kSaveAnswer: return save(name);
+    case kSaveAsAnswer:
+        if (AskNewName(nameDialog, newName, result)) {
+            if (!save(newName)) return false;
+            name = newName;
+            return true;
+        }
+        return result != mrCancel;
+    default: return true;
+    }
+}
+
+// Writes the lines as the database entry name; a failed write shows its error.
+bool WriteEntry(const TDatabaseFolder& database, const AnsiString& name, const TStringList& lines)
+{
+    const AnsiString error = database.WriteLines(name, lines);
+    if (error.empty()) return true;
+    ShowMessage(error);
+    return false;
 }
 
 }  // namespace
@@ -162,10 +210,7 @@ bool TFrm_KALD::SaveConfig(const AnsiString& name, TKALD_config* config)
     TStringList lines;
     AnsiString error;
     WriteConfigFile(*config, lines, error, TFileStamp{DBTimeStamp, ProductTag, VersionText, {}});
-    error = ConfigDatabase().WriteLines(name, lines);
-    if (error.empty()) return true;
-    ShowMessage(error);
-    return false;
+    return WriteEntry(ConfigDatabase(), name, lines);
 }
 
 bool TFrm_KALD::SaveSystem(const AnsiString& name, TKALD_system* system)
@@ -173,61 +218,24 @@ bool TFrm_KALD::SaveSystem(const AnsiString& name, TKALD_system* system)
     TStringList lines;
     AnsiString error;
     WriteSystemFile(*system, lines, error, TFileStamp{DBTimeStamp, ProductTag, VersionText, {}});
-    error = SystemDatabase().WriteLines(name, lines);
-    if (error.empty()) return true;
-    ShowMessage(error);
-    return false;
+    return WriteEntry(SystemDatabase(), name, lines);
 }
 
 void TFrm_KALD::AskSaveConfig(AnsiString& name, TKALD_config* config)
 {
-    const int answer = Frm_save_dlg->AskSaveToDataBase();
-    AnsiString newName;
-    int result = 0;
-    if (answer == kSaveAnswer) {
-        SaveConfig(name, config);
-    } else if (answer == kSaveAsAnswer && AskNewName(Frm_save_cfg_name, Frm_save_cfg_name->Edit1, newName, result)) {
-        name = newName;
-        SaveConfig(name, config);
-    }
+    AnswerSaveQuestion(Frm_save_cfg_name, name, [&](const AnsiString& as) { return SaveConfig(as, config); });
 }
 
 void TFrm_KALD::AskSaveSystem(AnsiString& name, TKALD_system* system)
 {
-    const int answer = Frm_save_dlg->AskSaveToDataBase();
-    AnsiString newName;
-    int result = 0;
-    if (answer == kSaveAnswer) {
-        SaveSystem(name, system);
-    } else if (answer == kSaveAsAnswer && AskNewName(Frm_save_sys_name, Frm_save_sys_name->Edit1, newName, result)) {
-        name = newName;
-        SaveSystem(name, system);
-    }
+    AnswerSaveQuestion(Frm_save_sys_name, name, [&](const AnsiString& as) { return SaveSystem(as, system); });
 }
 
-// Closing saves nothing that the user did not ask for, and a save that fails keeps the editor
-// open with its data: closing it would lose the edits the user just asked to keep.
 bool TFrm_KALD::CloseConfigEditor(AnsiString& name, TKALD_config* config, bool modified)
 {
-    if (modified) {
-        AnsiString newName;
-        int result = 0;
-        switch (Frm_save_dlg->AskSaveChanges()) {
-        case kCancelAnswer: return false;
-        case kSaveAnswer:
-            if (!SaveConfig(name, config)) return false;
-            break;
-        case kSaveAsAnswer:
-            if (AskNewName(Frm_save_cfg_name, Frm_save_cfg_name->Edit1, newName, result)) {
-                if (!SaveConfig(newName, config)) return false;
-                name = newName;
-            } else if (result == mrCancel) {
-                return false;
-            }
-            break;
-        default: break;
-        }
-    }
+    if (modified &&
+        !AnswerCloseQuestion(Frm_save_cfg_name, name, [&](const AnsiString& as) { return SaveConfig(as, config); }))
+        return false;
     LockConfigControls(false);
     Frm_Edit_Config->Hide();
     EditorClosed(ListBox2, name);
@@ -236,25 +244,9 @@ bool TFrm_KALD::CloseConfigEditor(AnsiString& name, TKALD_config* config, bool m
 
 bool TFrm_KALD::CloseSystemEditor(AnsiString& name, TKALD_system* system, bool modified)
 {
-    if (modified) {
-        AnsiString newName;
-        int result = 0;
-        switch (Frm_save_dlg->AskSaveChanges()) {
-        case kCancelAnswer: return false;
-        case kSaveAnswer:
-            if (!SaveSystem(name, system)) return false;
-            break;
-        case kSaveAsAnswer:
-            if (AskNewName(Frm_save_sys_name, Frm_save_sys_name->Edit1, newName, result)) {
-                if (!SaveSystem(newName, system)) return false;
-                name = newName;
-            } else if (result == mrCancel) {
-                return false;
-            }
-            break;
-        default: break;
-        }
-    }
+    if (modified &&
+        !AnswerCloseQuestion(Frm_save_sys_name, name, [&](const AnsiString& as) { return SaveSystem(as, system); }))
+        return false;
     LockSystemControls(false);
     Frm_Sys_Editor->Hide();
     EditorClosed(ListBox3, name);
