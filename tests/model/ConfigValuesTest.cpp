@@ -10,14 +10,8 @@ namespace {
 
 using converter_cases::Case;
 using converter_cases::Forms;
-
-Forms Same(const std::string& text) { return {text, text, text, text, text, text}; }
-
-// {stored, command, editor, short, report} where the file form is the stored one.
-Forms Stored(std::string t, std::string c, std::string e, std::string s, std::string v)
-{
-    return {t, t, std::move(c), std::move(e), std::move(s), std::move(v)};
-}
+using converter_cases::Same;
+using converter_cases::Stored;
 
 // A word for the value in every form but the command's.
 Forms Word(const std::string& word, const std::string& command)

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ struct Forms {
         }
     }
 };
+
+// The same text in every form.
+inline Forms Same(const std::string& text) { return {text, text, text, text, text, text}; }
+
+// {stored, command, editor, short, report} where the file form is the stored one.
+inline Forms Stored(std::string t, std::string c, std::string e, std::string s, std::string v)
+{
+    return {t, t, std::move(c), std::move(e), std::move(s), std::move(v)};
+}
 
 struct Row {
     std::vector<std::string> inputs;
