@@ -4,20 +4,9 @@
 #include <map>
 #include <vector>
 
-namespace {
+#include "tests/support/CommaFields.h"
 
-std::vector<std::string> Split(const std::string& text)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos
-                                                                       : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
-}
+namespace {
 
 bool AllDigits(const std::string& text)
 {
@@ -107,7 +96,7 @@ std::vector<std::string> ProtocolCommandWords()
 std::string CommandLayoutFault(const std::string& command)
 {
     if (command.find_first_of("\r\n") != std::string::npos) return "line break inside";
-    const std::vector<std::string> parts = Split(command);
+    const std::vector<std::string> parts = SplitAtCommas(command);
     const auto it = Layouts().find(parts[0]);
     if (it == Layouts().end()) return "unknown command word \"" + parts[0] + "\"";
     const Layout& layout = it->second;

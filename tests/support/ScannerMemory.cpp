@@ -2,20 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "tests/support/CommaFields.h"
 
-std::vector<std::string> Split(const std::string& text)
-{
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos
-                                                                       : comma - start));
-        if (comma == std::string::npos) return parts;
-        start = comma + 1;
-    }
-}
+namespace {
 
 std::string Join(const std::vector<std::string>& fields, size_t from = 0)
 {
@@ -93,7 +82,7 @@ void ScannerMemory::Clear()
 
 std::string ScannerMemory::Answer(const std::string& command)
 {
-    const std::vector<std::string> parts = Split(command);
+    const std::vector<std::string> parts = SplitAtCommas(command);
     const std::string& word = parts[0];
     const std::vector<std::string> fields(parts.begin() + 1, parts.end());
 
