@@ -18,6 +18,7 @@
 #include "tests/link/ConfigFixtures.h"
 #include "tests/link/LinkTestSupport.h"
 #include "tests/link/ReadRig.h"
+#include "tests/link/RoundTrip.h"
 #include "tests/link/SystemFixtures.h"
 
 namespace {
@@ -26,39 +27,9 @@ using Lines = std::vector<std::string>;
 
 Lines ListLines(const TStringList& list) { return link_test::Lines(list); }
 
-std::vector<std::string> Commands(const TKALD_system& system)
-{
-    TStringList commands;
-    BuildSystemCommands(system, commands);
-    return ListLines(commands);
-}
-
-std::vector<std::string> Commands(const TKALD_config& config)
-{
-    TStringList commands;
-    BuildConfigCommands(config, commands);
-    return ListLines(commands);
-}
-
-// A switch sent empty comes back as the scanner's own setting.
-void FillSwitchesSentEmpty(TKALD_system& s)
-{
-    if (s.Attenuator.empty()) s.Attenuator = "OFF";
-    if (s.ControlChannelOnly.empty()) s.ControlChannelOnly = "OFF";
-    if (s.Mfid.empty()) s.Mfid = "0";
-}
-
-// Every numbered record set, so that the scanner holds none that the fixture lacks.
-std::unique_ptr<TKALD_config> FullConfig()
-{
-    auto config = fixtures::FilledConfig();
-    config->BroadcastBands[3].Index = "4";
-    config->CustomSearches[2].Index = "3";
-    config->SameGroups[4].Index = "5";
-    config->ServiceSearches[3].Name = "Marine";
-    config->ToneOuts[1].Frequency = "138.0000";
-    return config;
-}
+using round_trip::Commands;
+using round_trip::FillSwitchesSentEmpty;
+using round_trip::FullConfig;
 
 struct Stored {
     std::unique_ptr<TKALD_system> system;
