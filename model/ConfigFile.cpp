@@ -6,6 +6,7 @@
 #include "model/ConfigValues.h"
 #include "model/ModelTables.h"
 #include "model/Names.h"
+#include "model/RecordText.h"
 #include "model/SystemValues.h"
 #include "model/ValueText.h"
 #include "platform/core/CommaText.h"
@@ -310,31 +311,6 @@ bool IsComment(std::string_view line)
 
 // ---- Writing ---------------------------------------------------------------------------------
 
-// A joined record: the keyword and its fields joined by commas without the quoting of comma
-// text. A field that the split would cut (a blank, a comma, a quote or a control byte in it)
-// is quoted all the same, so free text survives; ordinary fields come out as they are.
-class Joined {
-public:
-    explicit Joined(std::string_view keyword) : text_(keyword) {}
-    Joined& operator<<(std::string_view field)
-    {
-        text_ += ',';
-        text_ += QuoteCommaField(field);
-        return *this;
-    }
-    // A field that is already in file form with its own quoting.
-    Joined& Literal(std::string_view field)
-    {
-        text_ += ',';
-        text_ += field;
-        return *this;
-    }
-    const AnsiString& Text() const { return text_; }
-
-private:
-    AnsiString text_;
-};
-
 // A list record: keyword and fields rendered as comma text.
 class Listed {
 public:
@@ -382,8 +358,8 @@ public:
 
     void Write()
     {
-        lines_.Add((Joined("MDL") << ModelName()).Text());
-        lines_.Add((Joined("VER") << c_.FirmwareVersion).Text());
+        lines_.Add((JoinedRecord("MDL") << ModelName()).Text());
+        lines_.Add((JoinedRecord("VER") << c_.FirmwareVersion).Text());
         GeneralSearch();
         BroadcastScreens();
         CloseCall();
@@ -394,14 +370,14 @@ public:
         OpeningMessage();
         Settings();
         Lists();
-        if (ext_) lines_.Add((Joined("BarAntenna") << D(ConvOnOff, c_.BarAntenna)).Text());
+        if (ext_) lines_.Add((JoinedRecord("BarAntenna") << D(ConvOnOff, c_.BarAntenna)).Text());
     }
 
 private:
     void GeneralSearch()
     {
         const GeneralSearchSettings& g = c_.GeneralSearch;
-        Joined r("GeneralSearch");
+        JoinedRecord r("GeneralSearch");
         r << D(ConvStep, g.Step) << D(ConvModulation, g.Modulation) << D(ConvOnOff, g.Attenuator)
           << D(ConvDelayTime, g.DelayTime) << D(ConvOnOff, g.DataSkip)
           << D(ConvOnOff, g.CtcssDcsSearch)
@@ -424,7 +400,7 @@ private:
         lines_.Add(r.Text());
         for (int k = 0; k < kBroadcastBandCount; ++k) {
             const BandDef& band = c_.BroadcastBands[static_cast<size_t>(k)];
-            lines_.Add((Joined("BroadcastBand") << IntToStr(IndexOfSlot(k))
+            lines_.Add((JoinedRecord("BroadcastBand") << IntToStr(IndexOfSlot(k))
                         << D(ConvFrequency, band.LowerLimit) << D(ConvFrequency, band.UpperLimit))
                            .Text());
         }
@@ -433,7 +409,7 @@ private:
     void CloseCall()
     {
         const CloseCallSettings& c = c_.CloseCall;
-        Joined r("CloseCall");
+        JoinedRecord r("CloseCall");
         r << D(ConvOnOff, c.Enabled) << D(ConvOnOff, c.Override) << c.AlertMode;
         for (size_t band : kBaseLayoutBands) r << D(ConvOnOff, c.Bands[band]);
         if (ext_)
@@ -464,7 +440,7 @@ private:
 
     void Weather()
     {
-        Joined priority("WeatherPriority");
+        JoinedRecord priority("WeatherPriority");
         priority << D(ConvOnOff, c_.Weather.Priority);
         if (ext_) priority << D(ConvDelayTime, c_.Weather.DelayTime) << D(ConvOnOff, c_.Weather.Attenuator);
         lines_.Add(priority.Text());
@@ -514,16 +490,20 @@ private:
     void Settings()
     {
         // The file form of the priority mode carries its own double quotes.
-        lines_.Add(Joined("PriorityMode").Literal(D(ConvPriorityMode, c_.PriorityMode)).Text());
-        lines_.Add((Joined("KeyBeep") << (ext_ ? D(ConvKeyBeep, c_.KeyBeep) : D(ConvOnOffValue, c_.KeyBeep))).Text());
-        if (ext_) lines_.Add((Joined("Contrast") << c_.Contrast).Text());
-        lines_.Add((Joined("Backlight") << D(ConvBacklight, c_.Backlight)).Text());
-        if (ext_) lines_.Add((Joined("AGC") << D(ConvOnOff, c_.Agc.Analog) << D(ConvOnOff, c_.Agc.Digital)).Text());
-        lines_.Add((Joined("BatterySave") << D(ConvOnOff, c_.BatterySave)).Text());
+        lines_.Add(JoinedRecord("PriorityMode").Literal(D(ConvPriorityMode, c_.PriorityMode)).Text());
+        lines_.Add((JoinedRecord("KeyBeep")
+                    << (ext_ ? D(ConvKeyBeep, c_.KeyBeep) : D(ConvOnOffValue, c_.KeyBeep)))
+                       .Text());
+        if (ext_) lines_.Add((JoinedRecord("Contrast") << c_.Contrast).Text());
+        lines_.Add((JoinedRecord("Backlight") << D(ConvBacklight, c_.Backlight)).Text());
+        if (ext_)
+            lines_.Add((JoinedRecord("AGC") << D(ConvOnOff, c_.Agc.Analog) << D(ConvOnOff, c_.Agc.Digital))
+                           .Text());
+        lines_.Add((JoinedRecord("BatterySave") << D(ConvOnOff, c_.BatterySave)).Text());
         if (!ext_) return;
-        lines_.Add((Joined("VolumeLevel") << D(ConvVolume, c_.Volume)).Text());
-        lines_.Add((Joined("SquelchLevel") << D(ConvSquelch, c_.Squelch)).Text());
-        lines_.Add((Joined("ON-AirClone") << D(ConvFrequency, c_.OnAirCloneFrequency)
+        lines_.Add((JoinedRecord("VolumeLevel") << D(ConvVolume, c_.Volume)).Text());
+        lines_.Add((JoinedRecord("SquelchLevel") << D(ConvSquelch, c_.Squelch)).Text());
+        lines_.Add((JoinedRecord("ON-AirClone") << D(ConvFrequency, c_.OnAirCloneFrequency)
                     << D(ConvModulationAFN, c_.OnAirCloneModulation))
                        .Text());
     }
@@ -531,8 +511,10 @@ private:
     void Lists()
     {
         for (const AnsiString& frequency : c_.LockedOutFrequencies)
-            lines_.Add(Joined("LOFreq").Literal(JoinCommaText({D(ConvFrequency, frequency)})).Text());
-        for (const AnsiString& line : c_.LockedOutTgids) lines_.Add(Joined("LOTGID").Literal(line).Text());
+            lines_.Add(
+                JoinedRecord("LOFreq").Literal(JoinCommaText({D(ConvFrequency, frequency)})).Text());
+        for (const AnsiString& line : c_.LockedOutTgids)
+            lines_.Add(JoinedRecord("LOTGID").Literal(line).Text());
 
         Listed keys("SystemQuickKeys");
         const AnsiString& all = c_.SystemQuickKeys;
@@ -544,9 +526,9 @@ private:
 
         for (const AnsiString& line : c_.GroupQuickKeys)
             if (c_.Systems.IndexOf(FirstCommaItem(line)) >= 0)
-                lines_.Add(Joined("GroupQuickKeys").Literal(line).Text());
+                lines_.Add(JoinedRecord("GroupQuickKeys").Literal(line).Text());
         for (int i = 0; i < c_.Systems.Count(); ++i)
-            lines_.Add(Joined("System").Literal(JoinCommaText({c_.Systems[i]})).Text());
+            lines_.Add(JoinedRecord("System").Literal(JoinCommaText({c_.Systems[i]})).Text());
     }
 
     const TKALD_config& c_;

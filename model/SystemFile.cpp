@@ -1,6 +1,7 @@
 #include "model/SystemFile.h"
 
 #include "model/Names.h"
+#include "model/RecordText.h"
 #include "model/SystemValues.h"
 #include "model/ValueText.h"
 #include "platform/core/CommaText.h"
@@ -123,19 +124,6 @@ void ReadTgid(TKALD_tgid& t, const RecordReader& f)
     t.Priority = ConvOnOff('T', f.Extended(6));
 }
 
-// A record that the writer joins without the comma-text rules. Each field is still quoted when
-// it holds what would cut it (a comma, a quote, a blank or a control byte), so that an odd value
-// cannot shift the fields after it; every value that the converters produce goes out bare.
-AnsiString JoinedRecord(const char* keyword, const std::vector<AnsiString>& fields)
-{
-    AnsiString line = keyword;
-    for (const auto& field : fields) {
-        line += ',';
-        line += QuoteCommaField(field);
-    }
-    return line;
-}
-
 void WriteSystemCT(const TKALD_system& s, bool extended, TStringList& lines)
 {
     std::vector<AnsiString> fields = {
@@ -161,34 +149,29 @@ void WriteSystemCT(const TKALD_system& s, bool extended, TStringList& lines)
 
 void WriteSystemT(const TKALD_system& s, bool extended, TStringList& lines)
 {
-    std::vector<AnsiString> fields = {
-        ConvIdScanSearch('D', s.IdSearch),       ConvEnabledDisabled('D', s.StatusBit),
-        ConvEnabledDisabled('D', s.EndCode),     ConvTalkGroupFormat('D', s.AfsFormat),
-        ConvICall('D', s.ICall),                 ConvOnOff('D', s.ControlChannelOnly),
-    };
-    if (extended) {
-        fields.push_back(ConvModulationAFN('D', s.Modulation));
-        fields.push_back(ConvDefaultMode('D', s.Mfid));
-    }
-    lines.Add(JoinedRecord("SystemT", fields));
+    JoinedRecord r("SystemT");
+    r << ConvIdScanSearch('D', s.IdSearch) << ConvEnabledDisabled('D', s.StatusBit)
+      << ConvEnabledDisabled('D', s.EndCode) << ConvTalkGroupFormat('D', s.AfsFormat)
+      << ConvICall('D', s.ICall) << ConvOnOff('D', s.ControlChannelOnly);
+    if (extended) r << ConvModulationAFN('D', s.Modulation) << ConvDefaultMode('D', s.Mfid);
+    lines.Add(r.Text());
 }
 
 void WriteFleetMap(const TKALD_system& s, TStringList& lines)
 {
-    std::vector<AnsiString> fields = {ConvFleetMapPreset('D', s.FleetMapPreset)};
-    for (const auto& block : s.FleetMapBlock) fields.push_back(ConvSizeCode('D', block));
-    lines.Add(JoinedRecord("Fleet-Map", fields));
+    JoinedRecord r("Fleet-Map");
+    r << ConvFleetMapPreset('D', s.FleetMapPreset);
+    for (const auto& block : s.FleetMapBlock) r << ConvSizeCode('D', block);
+    lines.Add(r.Text());
 }
 
 void WriteBandPlan(const TKALD_system& s, TStringList& lines)
 {
-    std::vector<AnsiString> fields;
-    for (size_t plan = 0; plan < 3; ++plan) {
-        fields.push_back(ConvFrequency('D', s.BandPlan[3 * plan]));
-        fields.push_back(ConvBandPlanStep('D', s.BandPlan[3 * plan + 1], s.Type));
-        fields.push_back(s.BandPlan[3 * plan + 2]);
-    }
-    lines.Add(JoinedRecord("Band-Plan", fields));
+    JoinedRecord r("Band-Plan");
+    for (size_t plan = 0; plan < 3; ++plan)
+        r << ConvFrequency('D', s.BandPlan[3 * plan])
+          << ConvBandPlanStep('D', s.BandPlan[3 * plan + 1], s.Type) << s.BandPlan[3 * plan + 2];
+    lines.Add(r.Text());
 }
 
 template <typename Group>
@@ -225,10 +208,10 @@ void WriteLcns(const TKALD_system& s, bool extended, TStringList& lines)
     lines.Add("FGroup,\"System Frequency\"");
     for (const auto& lcn : s.Lcns) {
         if (!lcn) continue;
-        std::vector<AnsiString> fields = {s.IsMotorola() ? AnsiString() : lcn->LcnNumber,
-                                          ConvFrequency('D', lcn->Frequency)};
-        if (extended) fields.push_back(ConvLockout('D', lcn->Status));
-        lines.Add(JoinedRecord("LCN", fields));
+        JoinedRecord r("LCN");
+        r << (s.IsMotorola() ? AnsiString() : lcn->LcnNumber) << ConvFrequency('D', lcn->Frequency);
+        if (extended) r << ConvLockout('D', lcn->Status);
+        lines.Add(r.Text());
     }
 }
 
