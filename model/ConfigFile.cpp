@@ -15,27 +15,17 @@ namespace {
 
 // ---- Reading ---------------------------------------------------------------------------------
 
-// The fields of one record; a field asked for beyond the end of the line reads as empty.
-class Record {
+// One line of the configuration file, split into its fields.
+class Record : public RecordFields {
 public:
-    explicit Record(std::string_view line) : fields_(SplitCommaText(line)) {}
+    explicit Record(std::string_view line) : RecordFields(SplitCommaText(line)) {}
 
-    const AnsiString& operator[](size_t index) const
-    {
-        static const AnsiString empty;
-        return index < fields_.size() ? fields_[index] : empty;
-    }
-    // A field marked as trimmed before use.
-    AnsiString Trimmed(size_t index) const { return Trim((*this)[index]); }
     bool AnyNotEmpty(size_t first, size_t last) const
     {
         for (size_t i = first; i <= last; ++i)
             if (!Trimmed(i).empty()) return true;
         return false;
     }
-
-private:
-    std::vector<AnsiString> fields_;
 };
 
 // A number 0..9 (or first..last) in a trimmed field; false when the field is no such number.

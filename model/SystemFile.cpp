@@ -11,30 +11,24 @@ namespace {
 // Every record reads at least this many fields after its last one, as empty texts.
 constexpr int kPaddingFields = 6;
 
-// The fields of one record being read; a field past the end reads as empty.
-class RecordReader {
+// The fields of one record being read into a system.
+class RecordReader : public RecordFields {
 public:
-    RecordReader(const std::vector<AnsiString>& fields, TKALD_system& system)
-        : fields_(fields), system_(system)
+    RecordReader(std::vector<AnsiString> fields, TKALD_system& system)
+        : RecordFields(std::move(fields)), system_(system)
     {
     }
 
-    AnsiString operator[](size_t index) const
-    {
-        return index < fields_.size() ? fields_[index] : AnsiString();
-    }
-
-    // A field of the extended layout: stripped of blanks and control bytes at both ends; one
-    // that is not empty shows that the file has the extended layout.
+    // A field of the extended layout, trimmed; one that is not empty shows that the file has
+    // the extended layout.
     AnsiString Extended(size_t index) const
     {
-        AnsiString stripped = Trim((*this)[index]);
+        AnsiString stripped = Trimmed(index);
         if (!stripped.empty()) system_.FormatVariant = 1;
         return stripped;
     }
 
 private:
-    const std::vector<AnsiString>& fields_;
     TKALD_system& system_;
 };
 
@@ -271,11 +265,10 @@ void ReadSystemFile(TKALD_system& system, const TStringList& lines, AnsiString& 
         // the padding into its field.
         std::vector<AnsiString> fields = SplitCommaText(line);
         fields.resize(fields.size() + kPaddingFields);
-        const RecordReader f(fields, system);
-
         AnsiString message;
         const int kind = CheckSystemRecord(fields, message);
         if (!message.empty() && log) log(message);
+        const RecordReader f(std::move(fields), system);
 
         switch (kind) {
         case klsSystemCT: ReadSystemCT(system, f); break;
