@@ -194,11 +194,12 @@ std::string Typed(int f)
     return std::to_string(f / 100000) + "." + fraction;
 }
 
+// As the check gives it back: the 10 Hz digit cut off, right-aligned in 9 places.
 std::string Shown(int f)
 {
-    std::string whole = std::to_string(f / 100000);
-    whole.insert(0, 4 - std::min<size_t>(4, whole.size()), ' ');
-    return whole + "." + Typed(f).substr(Typed(f).find('.') + 1, 4);
+    std::string text = Typed(f);
+    text.pop_back();
+    return std::string(9 - text.size(), ' ') + text;
 }
 
 TEST_P(BandBounds, BoundsGapsAndSteps)
