@@ -133,7 +133,3 @@ public:
     TCommandLinkReadLink readLink{link};
     TScannerReading reading;
 };
-
-// Programs the scanner's memory as the write engine would: each command with the index that the
-// scanner handed out for its owner. Returns the system index of the last "CSY".
-std::string Program(ScannerMemory& memory, const std::vector<std::string>& commands);

@@ -40,7 +40,8 @@ inline std::string Field(const std::string& reply, int n)
 }
 
 // Sends the lines as the write engine does: "," and the index the scanner handed out go in after
-// each command word. Markers ("//") are not sent.
+// each command word (the system's for its quick keys and lock-outs too). Markers ("//") are not
+// sent.
 inline void Write(const Exchange& scanner, const TStringList& commands)
 {
     std::string system, group, channel, tgid;
@@ -49,7 +50,8 @@ inline void Write(const Exchange& scanner, const TStringList& commands)
         const std::string word = line.substr(0, 3);
         const auto with = [&](const std::string& index) { return word + "," + index + line.substr(3); };
         std::string sent = line;
-        if (word == "SIN" || word == "TRN" || word == "AGC" || word == "AGT")
+        if (word == "SIN" || word == "TRN" || word == "AGC" || word == "AGT" || word == "QGL" ||
+            word == "LOI")
             sent = with(system);
         else if (word == "GIN" || word == "ACC" || word == "ACT")
             sent = with(group);

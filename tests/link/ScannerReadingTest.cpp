@@ -72,13 +72,13 @@ void ProgramScanner(ScannerMemory& memory, const TKALD_config& config,
 {
     TStringList configCommands;
     BuildConfigCommands(config, configCommands);
-    Program(memory, ListLines(configCommands));
+    round_trip::Write(round_trip::Direct(memory), configCommands);
     for (const auto& s : contents) {
         TStringList commands;
         BuildSystemCommands(*s.system, commands);
         if (!s.quickKeys.empty()) commands.Add("QGL," + s.quickKeys);
         for (const auto& id : s.lockouts) commands.Add("LOI," + id);
-        Program(memory, ListLines(commands));
+        round_trip::Write(round_trip::Direct(memory), commands);
     }
 }
 
