@@ -593,28 +593,46 @@ void TScannerReading::CountSystemItems(const TKALD_system& system, int& systems,
 
 // A group index met a second time in one system, or more groups than the model holds, is a
 // loop in the scanner's chain.
-bool TScannerReading::FollowGroup(const AnsiString& index, uint8_t step, const AnsiString& reply)
+void TScannerReading::FollowGroup(const AnsiString& index, uint8_t step, const AnsiString& reply)
 {
     if (!groupsSeen_.insert(index).second ||
         static_cast<int>(groupsSeen_.size()) > GroupChainLimit()) {
         Fail(Failure::ReadError, reply);
-        return false;
+        return;
     }
     itemsSeen_.clear();
     SendPieces("GIN," + index, step);
-    return true;
 }
 
-bool TScannerReading::FollowItem(std::set<AnsiString>& seen, const AnsiString& index,
-                                 uint8_t step, const AnsiString& reply)
+void TScannerReading::FollowItem(const AnsiString& index, uint8_t step, const AnsiString& reply)
 {
-    if (!seen.insert(index).second || static_cast<int>(seen.size()) > ItemChainLimit()) {
+    if (!itemsSeen_.insert(index).second ||
+        static_cast<int>(itemsSeen_.size()) > ItemChainLimit()) {
         Fail(Failure::ReadError, reply);
-        return false;
+        return;
     }
     const char* word = step == StepCin ? "CIN," : step == StepTin ? "TIN," : "TFQ,";
     SendPieces(word + index, step);
-    return true;
+}
+
+// After a group's last item: the next group of the same kind; after the last talk group, the
+// system's frequencies; after the last channel group, the system is done.
+void TScannerReading::AfterGroupItems(uint8_t groupStep, const AnsiString& reply)
+{
+    if (NextGroupIndex != kNone)
+        FollowGroup(NextGroupIndex, groupStep, reply);
+    else if (groupStep == StepTalkGroup)
+        FrequencyGroupOrFinish(reply);
+    else
+        FinishAndGoOn();
+}
+
+void TScannerReading::FrequencyGroupOrFinish(const AnsiString& reply)
+{
+    if (HeadGroupIndex != kNone)
+        FollowGroup(HeadGroupIndex, StepFrequencyGroup, reply);
+    else
+        FinishAndGoOn();
 }
 
 void TScannerReading::DetailStep(uint8_t step, const AnsiString& reply)
@@ -628,63 +646,49 @@ void TScannerReading::DetailStep(uint8_t step, const AnsiString& reply)
         NextGroupIndex = IndexField(parts, 6);
         FirstItemIndex = IndexField(parts, 8);
         if (FirstItemIndex != kNone)
-            FollowItem(itemsSeen_, FirstItemIndex, StepCin, reply);
-        else if (NextGroupIndex != kNone)
-            FollowGroup(NextGroupIndex, StepChannelGroup, reply);
+            FollowItem(FirstItemIndex, StepCin, reply);
         else
-            FinishAndGoOn();
+            AfterGroupItems(StepChannelGroup, reply);
         return;
     case StepCin:
         ParseSystem(reply);
         NextChannelIndex = parts.Count() >= 13 ? IndexField(parts, 12) : kNone;
         if (NextChannelIndex != kNone)
-            FollowItem(itemsSeen_, NextChannelIndex, StepCin, reply);
-        else if (NextGroupIndex != kNone)
-            FollowGroup(NextGroupIndex, StepChannelGroup, reply);
+            FollowItem(NextChannelIndex, StepCin, reply);
         else
-            FinishAndGoOn();
+            AfterGroupItems(StepChannelGroup, reply);
         return;
     case StepTrn:
         ParseSystem(reply);
         FirstTalkGroupIndex = IndexField(parts, e ? 21 : 18);
         if (FirstTalkGroupIndex != kNone)
             FollowGroup(FirstTalkGroupIndex, StepTalkGroup, reply);
-        else if (HeadGroupIndex != kNone)
-            FollowGroup(HeadGroupIndex, StepFrequencyGroup, reply);
         else
-            FinishAndGoOn();
+            FrequencyGroupOrFinish(reply);
         return;
     case StepTalkGroup:
         ParseSystem(reply);
         NextGroupIndex = IndexField(parts, 6);
         FirstItemIndex = IndexField(parts, 8);
         if (FirstItemIndex != kNone)
-            FollowItem(itemsSeen_, FirstItemIndex, StepTin, reply);
-        else if (NextGroupIndex != kNone)
-            FollowGroup(NextGroupIndex, StepTalkGroup, reply);
-        else if (HeadGroupIndex != kNone)
-            FollowGroup(HeadGroupIndex, StepFrequencyGroup, reply);
+            FollowItem(FirstItemIndex, StepTin, reply);
         else
-            FinishAndGoOn();
+            AfterGroupItems(StepTalkGroup, reply);
         return;
     case StepTin:
         ParseSystem(reply);
         // The next ID is taken wherever the reply carries the field.
         NextTgidIndex = IndexField(parts, e ? 8 : 6);
         if (NextTgidIndex != kNone)
-            FollowItem(itemsSeen_, NextTgidIndex, StepTin, reply);
-        else if (NextGroupIndex != kNone)
-            FollowGroup(NextGroupIndex, StepTalkGroup, reply);
-        else if (HeadGroupIndex != kNone)
-            FollowGroup(HeadGroupIndex, StepFrequencyGroup, reply);
+            FollowItem(NextTgidIndex, StepTin, reply);
         else
-            FinishAndGoOn();
+            AfterGroupItems(StepTalkGroup, reply);
         return;
     case StepFrequencyGroup:
         ParseSystem(reply);
         FirstItemIndex = IndexField(parts, 8);
         if (FirstItemIndex != kNone)
-            FollowItem(itemsSeen_, FirstItemIndex, StepTfq, reply);
+            FollowItem(FirstItemIndex, StepTfq, reply);
         else
             FinishAndGoOn();
         return;
@@ -692,7 +696,7 @@ void TScannerReading::DetailStep(uint8_t step, const AnsiString& reply)
         ParseSystem(reply);
         NextFrequencyIndex = IndexField(parts, e ? 5 : 4);
         if (NextFrequencyIndex != kNone)
-            FollowItem(itemsSeen_, NextFrequencyIndex, StepTfq, reply);
+            FollowItem(NextFrequencyIndex, StepTfq, reply);
         else
             FinishAndGoOn();
         return;

@@ -196,9 +196,10 @@ private:
     void NextTrunkedSystemLockouts();
     void FinishSystem();
     void FinishAndGoOn();
-    bool FollowGroup(const AnsiString& index, uint8_t step, const AnsiString& reply);
-    bool FollowItem(std::set<AnsiString>& seen, const AnsiString& index, uint8_t step,
-                    const AnsiString& reply);
+    void FollowGroup(const AnsiString& index, uint8_t step, const AnsiString& reply);
+    void FollowItem(const AnsiString& index, uint8_t step, const AnsiString& reply);
+    void AfterGroupItems(uint8_t groupStep, const AnsiString& reply);
+    void FrequencyGroupOrFinish(const AnsiString& reply);
 
     TScannerReadLink& link_;
     TScannerReadServices services_;
