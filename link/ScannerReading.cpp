@@ -366,11 +366,7 @@ void TScannerReading::GlobalStep(uint8_t step, const AnsiString& reply)
             return;
         }
         // The scanner lists each locked-out frequency once.
-        if (!listSeen_.insert(body).second ||
-            static_cast<int>(listSeen_.size()) > ItemChainLimit()) {
-            Fail(Failure::ReadError, reply);
-            return;
-        }
+        if (ChainLoops(listSeen_, body, ItemChainLimit(), reply)) return;
         parseThenSend("GLF", StepGlf);
         return;
     default: return;
@@ -442,11 +438,7 @@ void TScannerReading::SystemListStep(uint8_t step, const AnsiString& reply)
         const bool e = Extended();
         NextSystemIndex = parts.Count() > (e ? 14 : 12) ? IndexField(parts, e ? 13 : 11) : kNone;
         if (NextSystemIndex != kNone) {
-            if (!systemsSeen_.insert(NextSystemIndex).second ||
-                static_cast<int>(systemsSeen_.size()) > SystemChainLimit()) {
-                Fail(Failure::ReadError, reply);
-                return;
-            }
+            if (ChainLoops(systemsSeen_, NextSystemIndex, SystemChainLimit(), reply)) return;
             SystemIndex = NextSystemIndex;
             SendPieces("SIN," + SystemIndex, StepSin);
             return;
@@ -468,11 +460,7 @@ void TScannerReading::SystemListStep(uint8_t step, const AnsiString& reply)
         return;
     case StepLockedOutIds:
         if (body != kNone) {
-            if (!listSeen_.insert(body).second ||
-                static_cast<int>(listSeen_.size()) > ItemChainLimit()) {
-                Fail(Failure::ReadError, reply);
-                return;
-            }
+            if (ChainLoops(listSeen_, body, ItemChainLimit(), reply)) return;
             ParseConfig(reply);
             Config->ScannerLockouts.Add(SystemIndex + "," + body);
             SendPieces((Extended() ? "SLI," : "GLI,") + SystemIndex, StepLockedOutIds);
@@ -591,26 +579,26 @@ void TScannerReading::CountSystemItems(const TKALD_system& system, int& systems,
                                            [](const auto& lcn) { return lcn != nullptr; }));
 }
 
-// A group index met a second time in one system, or more groups than the model holds, is a
-// loop in the scanner's chain.
+// An index met a second time in one chain, or a chain longer than limit, is a loop in the
+// scanner's chain: the read ends there as a read error.
+bool TScannerReading::ChainLoops(std::set<AnsiString>& seen, const AnsiString& index, int limit,
+                                 const AnsiString& reply)
+{
+    if (seen.insert(index).second && static_cast<int>(seen.size()) <= limit) return false;
+    Fail(Failure::ReadError, reply);
+    return true;
+}
+
 void TScannerReading::FollowGroup(const AnsiString& index, uint8_t step, const AnsiString& reply)
 {
-    if (!groupsSeen_.insert(index).second ||
-        static_cast<int>(groupsSeen_.size()) > GroupChainLimit()) {
-        Fail(Failure::ReadError, reply);
-        return;
-    }
+    if (ChainLoops(groupsSeen_, index, GroupChainLimit(), reply)) return;
     itemsSeen_.clear();
     SendPieces("GIN," + index, step);
 }
 
 void TScannerReading::FollowItem(const AnsiString& index, uint8_t step, const AnsiString& reply)
 {
-    if (!itemsSeen_.insert(index).second ||
-        static_cast<int>(itemsSeen_.size()) > ItemChainLimit()) {
-        Fail(Failure::ReadError, reply);
-        return;
-    }
+    if (ChainLoops(itemsSeen_, index, ItemChainLimit(), reply)) return;
     const char* word = step == StepCin ? "CIN," : step == StepTin ? "TIN," : "TFQ,";
     SendPieces(word + index, step);
 }

@@ -196,6 +196,8 @@ private:
     void NextTrunkedSystemLockouts();
     void FinishSystem();
     void FinishAndGoOn();
+    bool ChainLoops(std::set<AnsiString>& seen, const AnsiString& index, int limit,
+                    const AnsiString& reply);
     void FollowGroup(const AnsiString& index, uint8_t step, const AnsiString& reply);
     void FollowItem(const AnsiString& index, uint8_t step, const AnsiString& reply);
     void AfterGroupItems(uint8_t groupStep, const AnsiString& reply);
