@@ -79,6 +79,17 @@ void TScannerReading::SendPieces(const AnsiString& command, uint8_t step)
     link_.SendCommand(SentCommand, step);
 }
 
+void TScannerReading::ApplyReplyHandling(int ngCode)
+{
+    const auto& h = ReadReplyHandling;
+    link_.SetReplyHandling(h[0], h[1], h[2], h[3], h[4], ngCode, h[6]);
+}
+
+AnsiString TScannerReading::LockedOutIdsCommand() const
+{
+    return (Extended() ? "SLI," : "GLI,") + SystemIndex;
+}
+
 void TScannerReading::ParseConfig(const AnsiString& reply)
 {
     TStringList lines;
@@ -230,16 +241,15 @@ void TScannerReading::GlobalStep(uint8_t step, const AnsiString& reply)
             Fail(Failure::WrongModel, reply);
             return;
         }
-        const auto& h = ReadReplyHandling;
-        link_.SetReplyHandling(h[0], h[1], h[2], h[3], h[4], ReadNotReady, h[6]);
+        // "NG" to "QSH" or "PRG" means the scanner is busy, not a read error.
+        ApplyReplyHandling(ReadNotReady);
         Send("QSH,00250000,,,,,,,,", StepQsh);
         Config->Model = body;
         return;
     }
     case StepQsh: Send("PRG", StepPrg); return;
     case StepPrg: {
-        const auto& h = ReadReplyHandling;
-        link_.SetReplyHandling(h[0], h[1], h[2], h[3], h[4], h[5], h[6]);
+        ApplyReplyHandling(ReadReplyHandling[5]);
         Send("VER", StepVer);
         Status("CFG");
         return;
@@ -409,7 +419,7 @@ void TScannerReading::NextTrunkedSystemLockouts()
         if (pieces.Count() > 2 && IsConventional(pieces[2])) continue;
         TakeSinLine(i);
         listSeen_.clear();
-        SendPieces((Extended() ? "SLI," : "GLI,") + SystemIndex, StepLockedOutIds);
+        SendPieces(LockedOutIdsCommand(), StepLockedOutIds);
         return;
     }
     Status("SYS");
@@ -463,7 +473,7 @@ void TScannerReading::SystemListStep(uint8_t step, const AnsiString& reply)
             if (ChainLoops(listSeen_, body, ItemChainLimit(), reply)) return;
             ParseConfig(reply);
             Config->ScannerLockouts.Add(SystemIndex + "," + body);
-            SendPieces((Extended() ? "SLI," : "GLI,") + SystemIndex, StepLockedOutIds);
+            SendPieces(LockedOutIdsCommand(), StepLockedOutIds);
         } else {
             NextTrunkedSystemLockouts();
         }

@@ -184,6 +184,9 @@ private:
     void Status(const AnsiString& code);
     void Log(const AnsiString& text);
     void Fail(Failure failure, const AnsiString& reply);
+    // The reading's link settings with ngCode for "NG".
+    void ApplyReplyHandling(int ngCode);
+    AnsiString LockedOutIdsCommand() const;
     void ParseConfig(const AnsiString& reply);
     void ParseSystem(const AnsiString& reply);
 
