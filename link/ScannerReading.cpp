@@ -159,8 +159,8 @@ bool TScannerReading::StartRead()
     listSeen_.clear();
     const int baudRate = services_.BaudRate ? services_.BaudRate() : 0;
     const AnsiString portName = services_.PortName ? services_.PortName() : AnsiString();
-    if (!link_.OpenPort(baudRate, portName, kLinkTimeoutMs, kLinkRetries, kReadMode, ReadTimeout,
-                        ReadError, ReadError, ReadInitialOk)) {
+    const auto& h = ReadReplyHandling;
+    if (!link_.OpenPort(baudRate, portName, h[0], h[1], h[2], h[3], h[4], h[5], h[6])) {
         FreeReadData();
         return false;
     }
