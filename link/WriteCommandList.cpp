@@ -64,26 +64,39 @@ void TWriteSession::BuildOnAirList(const TKALD_config& config, TStringList& list
     }
 }
 
-bool TWriteSession::StartSerialWrite(const TKALD_config& config)
+bool TWriteSession::OpenWriteLink(bool onAir, const TReplyHandling& handling)
 {
-    writingOnAir_ = false;
+    writingOnAir_ = onAir;
     CancelRequested = false;
     CommandList = std::make_unique<TStringList>();
-    Handling = SerialWriteHandling();
+    Handling = handling;
     const int baud = services_.BaudRate ? services_.BaudRate() : 0;
     const AnsiString port = services_.PortName ? services_.PortName() : AnsiString();
-    if (!serial_.OpenPort(baud, port, Handling)) {
+    const bool opened = onAir ? onAir_.OpenOnAir(baud, port, Handling)
+                              : serial_.OpenPort(baud, port, Handling);
+    if (!opened) {
         CommandList.reset();
         return false;
     }
     activeTimeoutMs_ = Handling.TimeoutMs;
-    BuildSerialList(config, *CommandList);
+    return true;
+}
+
+void TWriteSession::StartProgress(int progressMax)
+{
     if (services_.SetExitEnabled) services_.SetExitEnabled(false);
-    ProgressMax = CommandList->Count() + 1;
+    ProgressMax = progressMax;
     ProgressPosition = 0;
-    PercentText = "(0%)";
     Changed(events_.ProgressChanged);
     AttemptCount = 0;
+}
+
+bool TWriteSession::StartSerialWrite(const TKALD_config& config)
+{
+    if (!OpenWriteLink(false, SerialWriteHandling())) return false;
+    BuildSerialList(config, *CommandList);
+    PercentText = "(0%)";
+    StartProgress(CommandList->Count() + 1);
     Send("MDL", WsModel);
     Status("MDL");
     return true;
@@ -91,23 +104,9 @@ bool TWriteSession::StartSerialWrite(const TKALD_config& config)
 
 bool TWriteSession::StartOnAirWrite(const TKALD_config& config)
 {
-    writingOnAir_ = true;
-    CancelRequested = false;
-    CommandList = std::make_unique<TStringList>();
-    Handling = OnAirWriteHandling();
-    const int baud = services_.BaudRate ? services_.BaudRate() : 0;
-    const AnsiString port = services_.PortName ? services_.PortName() : AnsiString();
-    if (!onAir_.OpenOnAir(baud, port, Handling)) {
-        CommandList.reset();
-        return false;
-    }
-    activeTimeoutMs_ = Handling.TimeoutMs;
+    if (!OpenWriteLink(true, OnAirWriteHandling())) return false;
     BuildOnAirList(config, *CommandList);
-    if (services_.SetExitEnabled) services_.SetExitEnabled(false);
-    ProgressMax = CommandList->Count();
-    ProgressPosition = 0;
-    Changed(events_.ProgressChanged);
-    AttemptCount = 0;
+    StartProgress(CommandList->Count());
     SendFrame("oam", WsOnAirReady);
     return true;
 }

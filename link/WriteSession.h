@@ -228,6 +228,10 @@ private:
     void SetStat(int label, const AnsiString& text, int mode);
 
     // Command lists.
+    // What both writes do before their list is built: a new list, the handling, the link
+    // opened; false (nothing held) when it did not open.
+    bool OpenWriteLink(bool onAir, const TReplyHandling& handling);
+    void StartProgress(int progressMax);
     void BuildSerialList(const TKALD_config& config, TStringList& list);
     void BuildOnAirList(const TKALD_config& config, TStringList& list);
 
