@@ -109,9 +109,42 @@ bool Ended(const TWriteSession& session)
     return session.WriteState() != 3 && session.WriteState() != 6;
 }
 
-void BM_WriteOverPseudoTerminal(benchmark::State& state)
+// Writes the database's configuration over port again and again; endWrite drives one write
+// until it ends and says whether it got there in time.
+template <typename EndWrite>
+void RepeatWrites(benchmark::State& state, TCommPort& port, const std::string& portName,
+                  EndWrite endWrite)
 {
     Database db;
+    TCommandLink link(port, QuietLink());
+    TCommandLinkWriteLink serial(link);
+    NoOnAir onAir;
+    TWriteSession session(serial, onAir, Services(db.folder, portName));
+    TLinkClients clients;
+    size_t commands = 0;
+    clients.WriteToScanReply = [&](uint8_t code, const AnsiString& reply) {
+        ++commands;
+        session.OnScannerReply(code, reply);
+    };
+    link.SetClients(clients);
+    for (auto _ : state) {
+        session.Reset();
+        AnsiString error;
+        session.LoadConfiguration(db.configLines, error);
+        if (!session.StartWrite()) {
+            state.SkipWithError("the write did not start");
+            break;
+        }
+        if (!endWrite(session) || session.WriteState() != 4) {
+            state.SkipWithError("the write did not end well");
+            break;
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(commands));
+}
+
+void BM_WriteOverPseudoTerminal(benchmark::State& state)
+{
     SimScanner scanner;
     ScannerMemory memory;
     Answering(scanner, memory);
@@ -119,69 +152,23 @@ void BM_WriteOverPseudoTerminal(benchmark::State& state)
     WindowQueue window;
     TComm comm(window.Poster());
     TCommPortOverComm port(comm);
-    TCommandLink link(port, QuietLink());
-    TCommandLinkWriteLink serial(link);
-    NoOnAir onAir;
-    TWriteSession session(serial, onAir, Services(db.folder, pty.PortName()));
-    TLinkClients clients;
-    size_t commands = 0;
-    clients.WriteToScanReply = [&](uint8_t code, const AnsiString& reply) {
-        ++commands;
-        session.OnScannerReply(code, reply);
-    };
-    link.SetClients(clients);
-    for (auto _ : state) {
-        session.Reset();
-        AnsiString error;
-        session.LoadConfiguration(db.configLines, error);
-        if (!session.StartWrite()) {
-            state.SkipWithError("the write did not start");
-            break;
-        }
-        if (!window.RunUntil([&] { return Ended(session); }, 120000) ||
-            session.WriteState() != 4) {
-            state.SkipWithError("the write did not end well");
-            break;
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(commands));
+    RepeatWrites(state, port, pty.PortName(), [&](const TWriteSession& session) {
+        return window.RunUntil([&] { return Ended(session); }, 120000);
+    });
 }
 BENCHMARK(BM_WriteOverPseudoTerminal)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_WriteInMemory(benchmark::State& state)
 {
-    Database db;
     SimScanner scanner;
     ScannerMemory memory;
     Answering(scanner, memory);
     MemoryScannerPort port(&scanner);
-    TCommandLink link(port, QuietLink());
-    TCommandLinkWriteLink serial(link);
-    NoOnAir onAir;
-    TWriteSession session(serial, onAir, Services(db.folder, "/dev/ttyUSB0"));
-    TLinkClients clients;
-    size_t commands = 0;
-    clients.WriteToScanReply = [&](uint8_t code, const AnsiString& reply) {
-        ++commands;
-        session.OnScannerReply(code, reply);
-    };
-    link.SetClients(clients);
-    for (auto _ : state) {
-        session.Reset();
-        AnsiString error;
-        session.LoadConfiguration(db.configLines, error);
-        if (!session.StartWrite()) {
-            state.SkipWithError("the write did not start");
-            break;
-        }
+    RepeatWrites(state, port, "/dev/ttyUSB0", [&](const TWriteSession& session) {
         while (!Ended(session) && port.Deliver() > 0) {
         }
-        if (session.WriteState() != 4) {
-            state.SkipWithError("the write did not end well");
-            break;
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(commands));
+        return true;
+    });
 }
 BENCHMARK(BM_WriteInMemory)->Unit(benchmark::kMillisecond);
 
