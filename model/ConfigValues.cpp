@@ -10,10 +10,6 @@ using value_parse::IntInRange;
 
 namespace {
 
-bool IsEditorOrReport(ConvMode mode) { return mode == 'E' || mode == 'V'; }
-
-AnsiString Decimal(int value) { return IntToStr(value); }
-
 // --- Tables -------------------------------------------------------------------------------
 
 constexpr const char* kQuickKeyStates[] = {
@@ -83,7 +79,7 @@ AnsiString EndListEntry(const char* const (&list)[N], int index)
 AnsiString LevelWithWord(ConvMode mode, std::string_view text, int maximum, const char* zeroWord)
 {
     const int value = IntInRange(text, 0, maximum).value_or(0);
-    if (mode == 'C' || value != 0) return Decimal(value);
+    if (mode == 'C' || value != 0) return IntToStr(value);
     return zeroWord;
 }
 
@@ -202,9 +198,9 @@ AnsiString ConvDelayInfinite(ConvMode mode, std::string_view text)
     if (IsEditorOrReport(mode) || mode == 'S') {
         if (value == 0) return "OFF";
         if (value == 6) return "INFINITE";
-        return mode == 'S' ? Decimal(value) : Decimal(value) + " sec";
+        return mode == 'S' ? IntToStr(value) : IntToStr(value) + " sec";
     }
-    return value == 6 ? "INF" : Decimal(value);
+    return value == 6 ? "INF" : IntToStr(value);
 }
 
 AnsiString DelayInfinitePickList(ConvMode mode)
@@ -212,7 +208,7 @@ AnsiString DelayInfinitePickList(ConvMode mode)
     mode = CanonicalMode(mode);
     AnsiString list = "\"OFF\"";
     for (int v = 1; v <= 5; ++v) {
-        list += ",\"" + Decimal(v);
+        list += ",\"" + IntToStr(v);
         if (mode == 'E') list += " sec";
         list += '"';
     }
@@ -223,7 +219,7 @@ AnsiString ConvSeconds255(ConvMode mode, std::string_view text)
 {
     mode = CanonicalMode(mode);
     const int value = IntInRange(CutSeconds(text), 0, 255).value_or(2);
-    return IsEditorOrReport(mode) ? Decimal(value) + " sec" : Decimal(value);
+    return IsEditorOrReport(mode) ? IntToStr(value) + " sec" : IntToStr(value);
 }
 
 // --- Levels -------------------------------------------------------------------------------
@@ -247,7 +243,7 @@ AnsiString ConvKeyBeep(ConvMode mode, std::string_view text)
         const int word = EndListIndex(kKeyBeepWords, Trim(text));
         value = word < 0 ? 0 : kKeyBeepWordValues[word];
     }
-    if ((value >= 1 && value <= 15) || mode == 'C') return Decimal(value);
+    if ((value >= 1 && value <= 15) || mode == 'C') return IntToStr(value);
     return value == 99 ? "OFF" : "AUTO";
 }
 
@@ -262,10 +258,10 @@ AnsiString ConvSquelch(ConvMode mode, std::string_view text)
     else if (trimmed == "OPEN")
         value = 0;
     if (value < 0 || value > 15) value = 8;
-    if (mode == 'C') return Decimal(value);
+    if (mode == 'C') return IntToStr(value);
     if (value == 0) return "OPEN";
     if (value == 15) return "CLOSED";
-    return Decimal(value);
+    return IntToStr(value);
 }
 
 AnsiString ConvVolume(ConvMode mode, std::string_view text)
@@ -278,12 +274,12 @@ AnsiString ConvVolume(ConvMode mode, std::string_view text)
         value = 0;
     if (value < 0 || value > 15) value = 4;
     if (mode != 'C' && value == 0) return "OFF";
-    return Decimal(value);
+    return IntToStr(value);
 }
 
 AnsiString ClampIntText(ConvMode, std::string_view text, int minimum, int maximum, int defaultValue)
 {
-    return Decimal(IntInRange(Trim(text), minimum, maximum).value_or(defaultValue));
+    return IntToStr(IntInRange(Trim(text), minimum, maximum).value_or(defaultValue));
 }
 
 // --- Tone-out frequencies -----------------------------------------------------------------
@@ -321,7 +317,7 @@ AnsiString ToneOutFrequency(ConvMode mode, std::string_view text, AnsiString& er
         return {};
     }
     if (IsEditorOrReport(mode)) return FormatRight(*hertz, 4) + "." + tenths[0];
-    AnsiString digits = Decimal(*hertz);
+    AnsiString digits = IntToStr(*hertz);
     digits.insert(0, 4 - digits.size(), '0');
     return digits + tenths[0];
 }
@@ -367,4 +363,4 @@ AnsiString BroadcastBandName(int index)
     return kBroadcastBandNames[index];
 }
 
-AnsiString BandCaption(int index) { return "Band " + Decimal(index + 1); }
+AnsiString BandCaption(int index) { return "Band " + IntToStr(index + 1); }

@@ -12,10 +12,6 @@ using value_parse::IntInRange;
 
 namespace {
 
-bool IsEditorOrReport(ConvMode mode) { return mode == 'E' || mode == 'V'; }
-
-AnsiString Decimal(int value) { return IntToStr(value); }
-
 // --- Quick keys ---------------------------------------------------------------------------
 
 constexpr const char* kGroupQuickKeys[] = {
@@ -141,7 +137,7 @@ struct ToneTableData {
         std::array<std::vector<std::string>, 3> blocks;
         auto add = [&](std::string shortText, int command, std::string editorText) {
             blocks[kToneShort].push_back(std::move(shortText));
-            blocks[kToneCommand].push_back(Decimal(command));
+            blocks[kToneCommand].push_back(IntToStr(command));
             blocks[kToneEditor].push_back(std::move(editorText));
         };
         add("NONE", 0, "None");
@@ -179,14 +175,14 @@ int AlertValue(std::string_view text, int maximum)
 AnsiString AlertText(ConvMode mode, int value, const char* zeroWord)
 {
     mode = CanonicalMode(mode);
-    if (mode == 'C' || mode == 'T' || value != 0) return Decimal(value);
+    if (mode == 'C' || mode == 'T' || value != 0) return IntToStr(value);
     return zeroWord;
 }
 
 AnsiString NumberList(const char* first, int last)
 {
     AnsiString list = first;
-    for (int i = 1; i <= last; ++i) list += "," + Decimal(i);
+    for (int i = 1; i <= last; ++i) list += "," + IntToStr(i);
     return list;
 }
 
@@ -198,7 +194,7 @@ AnsiString ConvSystemQuickKey(ConvMode mode, std::string_view text)
 {
     mode = CanonicalMode(mode);
     if (const auto key = IntInRange(Trim(text), GetMinQuickKey(), GetMaxQuickKey()))
-        return Decimal(*key);
+        return IntToStr(*key);
     return IsEditorOrReport(mode) ? "None" : ".";
 }
 
@@ -235,7 +231,7 @@ AnsiString HoldTimePickList(ConvMode mode)
     mode = CanonicalMode(mode);
     AnsiString list;
     for (int v = 0; v <= 255; ++v) {
-        list += ",\"" + Decimal(v);
+        list += ",\"" + IntToStr(v);
         if (mode == 'E') list += " sec";
         list += '"';
     }
@@ -253,9 +249,9 @@ AnsiString ConvDelayTime(ConvMode mode, std::string_view text)
 {
     mode = CanonicalMode(mode);
     const int value = DelayTimeValue(text);
-    if (IsEditorOrReport(mode)) return value == 0 ? "OFF" : Decimal(value) + " sec";
-    if (mode == 'S') return value == 0 ? "OFF" : Decimal(value);
-    return Decimal(value);
+    if (IsEditorOrReport(mode)) return value == 0 ? "OFF" : IntToStr(value) + " sec";
+    if (mode == 'S') return value == 0 ? "OFF" : IntToStr(value);
+    return IntToStr(value);
 }
 
 AnsiString DelayTimePickList(ConvMode mode)
@@ -263,7 +259,7 @@ AnsiString DelayTimePickList(ConvMode mode)
     mode = CanonicalMode(mode);
     AnsiString list = "\"OFF\"";
     for (int v = 1; v <= 5; ++v) {
-        list += ",\"" + Decimal(v);
+        list += ",\"" + IntToStr(v);
         if (mode == 'E') list += " sec";
         list += '"';
     }
@@ -280,7 +276,7 @@ AnsiString ConvEmergencyAlertMode(ConvMode mode, std::string_view text)
     int value = parsed ? *parsed : (trimmed == "Enabled" ? 1 : 0);
     if (value < 0 || value > 9) value = 0;
     if (value == 0) return IsEditorOrReport(mode) ? "OFF" : "0";
-    return Decimal(value);
+    return IntToStr(value);
 }
 
 AnsiString ConvEmergencyAlertLevel(ConvMode mode, std::string_view text)
@@ -288,7 +284,7 @@ AnsiString ConvEmergencyAlertLevel(ConvMode mode, std::string_view text)
     mode = CanonicalMode(mode);
     const int value = IntInRange(Trim(text), 1, 15).value_or(0);
     if (value == 0) return IsEditorOrReport(mode) ? "AUTO" : "0";
-    return Decimal(value);
+    return IntToStr(value);
 }
 
 // --- P25 threshold ------------------------------------------------------------------------
@@ -306,14 +302,14 @@ int Level20Value(std::string_view text)
     return IntInRange(text, 0, kP25LevelMax).value_or(kP25LevelDefault);
 }
 
-AnsiString ConvLevel20(ConvMode, std::string_view text) { return Decimal(Level20Value(text)); }
+AnsiString ConvLevel20(ConvMode, std::string_view text) { return IntToStr(Level20Value(text)); }
 
 void FillP25LevelList(TStringList& list)
 {
     list.Clear();
     list.Add("AUTO");
     list.Add("DEFAULT");
-    for (int level = 0; level <= kP25LevelMax; ++level) list.Add(Decimal(level));
+    for (int level = 0; level <= kP25LevelMax; ++level) list.Add(IntToStr(level));
 }
 
 AnsiString P25LevelList()
@@ -334,7 +330,7 @@ AnsiString P25LevelText(std::string_view modeText, std::string_view levelText)
 {
     if (modeText == "AUTO") return "AUTO";
     if (modeText == "DFLT") return "DEFAULT";
-    return Decimal(Level20Value(levelText));
+    return IntToStr(Level20Value(levelText));
 }
 
 int P25LevelIndexOfText(std::string_view itemText)
@@ -354,7 +350,7 @@ void P25LevelFromIndex(ConvMode mode, int index, AnsiString& modeText, AnsiStrin
         modeText = ConvP25Mode(mode, "DEFAULT");
     } else {
         modeText = ConvP25Mode(mode, "MANUAL");
-        levelText = Decimal(index - 2);
+        levelText = IntToStr(index - 2);
     }
 }
 
@@ -370,7 +366,7 @@ void SplitP25Level(ConvMode mode, std::string_view itemText, AnsiString& modeTex
     const auto level = ParseStrictInt(itemText);
     if (level && *level >= 0) {
         modeText = ConvP25Mode(mode, "MANUAL");
-        levelText = Decimal(*level);
+        levelText = IntToStr(*level);
     }
 }
 

@@ -21,6 +21,8 @@ using ConvMode = char;
 
 // 'P' asks for what 'V' gives; converters fold it before choosing their branch.
 constexpr ConvMode CanonicalMode(ConvMode mode) { return mode == 'P' ? 'V' : mode; }
+// The two forms a person reads: editor text and report text.
+constexpr bool IsEditorOrReport(ConvMode mode) { return mode == 'E' || mode == 'V'; }
 
 // Switches: "OFF"/"ON", command "0"/"1". Empty input with 'C' gives the empty text.
 AnsiString ConvOnOff(ConvMode mode, std::string_view text);
