@@ -1,36 +1,12 @@
 #include "platform/qt/Edit.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/InputWidget.h"
 #include "platform/qt/QtText.h"
 
-class TEdit::Widget_ : public QLineEdit {
-public:
-    void Bind(TEdit* owner) { bound_ = owner; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (bound_ && bound_->DispatchKey(bound_, *event)) return;
-        QLineEdit::keyPressEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusInEvent(event);
-        if (bound_) bound_->DispatchFocusIn(bound_, *event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QLineEdit::focusOutEvent(event);
-        if (bound_) bound_->DispatchFocusOut(bound_, *event);
-    }
-
-private:
-    TEdit* bound_ = nullptr;
-};
+class TEdit::Widget_ : public TInputWidget<QLineEdit, TEdit> {};
 
 TEdit::TEdit(TWinControl* parent)
     : TControl(parent, new Widget_()), edit_(static_cast<QLineEdit*>(Widget()))

@@ -53,6 +53,9 @@ WORD VirtualKeyOf(const QKeyEvent& event);
 TShiftState ShiftStateOf(const QKeyEvent& event);
 
 // The events of a control that takes the keyboard (edits, list boxes).
+template <class QBase, class Owner>
+class TInputWidget;
+
 class TInputEvents {
 public:
     TKeyEvent OnKeyDown;
@@ -68,6 +71,9 @@ protected:
     void DispatchFocusOut(TObject* sender, const QFocusEvent& event);
 
 private:
+    template <class QBase, class Owner>
+    friend class TInputWidget;
+
     // Entered and not left since: the window's control with the focus, as the window sees it.
     bool entered_ = false;
 };

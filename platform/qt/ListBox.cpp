@@ -1,9 +1,6 @@
 #include "platform/qt/ListBox.h"
 
 #include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,36 +8,17 @@
 #include <QTextOption>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/InputWidget.h"
+#include "platform/qt/ListWidget.h"
 #include "platform/qt/QtText.h"
 
-class TListBox::Widget_ : public QListWidget {
-public:
-    void Bind(TListBox* owner) { bound_ = owner; }
-
+class TListBox::Widget_ : public TInputWidget<QListWidget, TListBox> {
 protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (bound_ && bound_->DispatchKey(bound_, *event)) return;
-        QListWidget::keyPressEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QListWidget::focusInEvent(event);
-        if (bound_) bound_->DispatchFocusIn(bound_, *event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        QListWidget::focusOutEvent(event);
-        if (bound_) bound_->DispatchFocusOut(bound_, *event);
-    }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         QListWidget::mouseDoubleClickEvent(event);
         if (bound_ && event->button() == Qt::LeftButton) bound_->DblClick();
     }
-
-private:
-    TListBox* bound_ = nullptr;
 };
 
 namespace {
@@ -77,20 +55,10 @@ private:
 
 }  // namespace
 
-class TListBox::Items_ : public TStrings {
+class TListBox::Items_ : public TListWidgetItems {
 public:
-    explicit Items_(TListBox& owner) : owner_(owner) {}
+    explicit Items_(TListBox& owner) : TListWidgetItems(*owner.list_), owner_(owner) {}
 
-    int Count() const override { return List().count(); }
-    AnsiString Strings(int index) const override
-    {
-        if (index < 0 || index >= Count()) return {};
-        return FromQString(List().item(index)->text());
-    }
-    void SetString(int index, std::string_view text) override
-    {
-        if (index >= 0 && index < Count()) List().item(index)->setText(ToQString(text));
-    }
     int Add(std::string_view text) override
     {
         int index = Count();
@@ -106,14 +74,8 @@ public:
         if (index < 0 || index > Count()) return;
         List().insertItem(index, ToQString(text));
     }
-    void Delete(int index) override
-    {
-        if (index >= 0 && index < Count()) delete List().takeItem(index);
-    }
-    void Clear() override { List().clear(); }
 
 private:
-    QListWidget& List() const { return *owner_.list_; }
     TListBox& owner_;
 };
 
@@ -121,9 +83,7 @@ TListBox::TListBox(TWinControl* parent)
     : TControl(parent, new Widget_()), list_(static_cast<QListWidget*>(Widget())),
       items_(std::make_unique<Items_>(*this))
 {
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setUniformItemSizes(true);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetUpSingleSelection(*list_);
     static_cast<Widget_*>(list_)->Bind(this);
     QObject::connect(list_, &QListWidget::itemClicked, list_, [this](QListWidgetItem*) { Click(); });
 }
@@ -154,46 +114,20 @@ void TListBox::SetSorted(bool sorted)
     items_->Assign(lines);
 }
 
-int TListBox::ItemIndex() const
-{
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    return selected.isEmpty() ? -1 : list_->row(selected.front());
-}
+int TListBox::ItemIndex() const { return SelectedRow(*list_); }
 
-void TListBox::SetItemIndex(int index)
-{
-    if (index < 0 || index >= list_->count()) {
-        list_->clearSelection();
-        list_->setCurrentItem(nullptr);
-        return;
-    }
-    list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-    list_->scrollToItem(list_->item(index));
-}
+void TListBox::SetItemIndex(int index) { SelectRow(*list_, index); }
 
 bool TListBox::Selected(int index) const
 {
     return index >= 0 && index < list_->count() && list_->item(index)->isSelected();
 }
 
-int TListBox::TopIndex() const
-{
-    if (list_->count() == 0) return 0;
-    const QModelIndex top = list_->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
-}
+int TListBox::TopIndex() const { return TopRow(*list_); }
 
-void TListBox::SetTopIndex(int index)
-{
-    if (index < 0 || index >= list_->count()) return;
-    list_->scrollToItem(list_->item(index), QAbstractItemView::PositionAtTop);
-}
+void TListBox::SetTopIndex(int index) { ScrollRowToTop(*list_, index); }
 
-int TListBox::ItemHeight() const
-{
-    const int height = list_->count() > 0 ? list_->sizeHintForRow(0) : -1;
-    return height > 0 ? height : list_->fontMetrics().height() + 2;
-}
+int TListBox::ItemHeight() const { return RowHeight(*list_); }
 
 int TListBox::ClientHeight() const { return list_->viewport()->height(); }
 
