@@ -1,9 +1,6 @@
 // The whole program's windows reading a simulated scanner over a pseudo-terminal: Connect, the
 // status texts and lists, Save, and Disconnect releasing what was read.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include "app/KALD_Main.h"
 #include "app/ProgramEntry.h"
 #include "app/SaveToDB.h"
@@ -13,6 +10,7 @@
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/ListBox.h"
 #include "tests/app/ProgramFixture.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/FakePrinter.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
@@ -37,14 +35,6 @@ protected:
         Frm_Setup->WaitAfterOpen = [](int) {};
         Frm_KALD->PortName = pty.PortName();
         Frm_KALD->BaudRate = 115200;
-    }
-
-    bool ProcessEventsUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 20000) QCoreApplication::processEvents();
-        return done();
     }
 
     ScannerMemory memory;

@@ -3,9 +3,6 @@
 // the main window, its Write runs through the main window's serial start, and the end status
 // gives the main window its controls back.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-
 #include <filesystem>
 
 #include "app/KALD_Main.h"
@@ -18,6 +15,7 @@
 #include "platform/qt/ToggleCtrls.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/link/WriteFakes.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
 #include "tests/support/ScannerMemoryServer.h"
@@ -53,14 +51,6 @@ protected:
         main.PageControl1->SetActivePage(main.TabSheet2);
         main.PageControl1Change(nullptr);
         main.RefreshDatabaseLists();
-    }
-
-    bool ProcessEventsUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 20000) QCoreApplication::processEvents();
-        return done();
     }
 
     void OpenWriteWindow()

@@ -2,8 +2,6 @@
 // a pseudo-terminal through the event loop, the save window hidden before the read's data go,
 // and the read's warning box.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "app/SaveToDB.h"
@@ -12,6 +10,7 @@
 #include "link/forms/Setup.h"
 #include "platform/qt/CheckListBox.h"
 #include "platform/qt/Dialogs.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
 #include "tests/support/ScannerMemoryServer.h"
@@ -40,14 +39,6 @@ protected:
         ServeScannerMemory(scanner, memory);
         const std::string system = Body(memory.Answer("CSY,CNV"));
         memory.Answer("SIN," + system + ",Harbor,.,2,UNLOCKED,OFF,2,OFF,AUTO,8,");
-    }
-
-    bool ProcessEventsUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 20000) QCoreApplication::processEvents();
-        return done();
     }
 
     ScriptedMessageBoxes boxes;

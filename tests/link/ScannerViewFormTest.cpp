@@ -1,12 +1,11 @@
 // The reading's window over the options window's link: a whole read through the Qt event loop
 // over a pseudo-terminal, and the release of what was read.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "link/forms/ScannerView.h"
 #include "link/forms/Setup.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
 #include "tests/support/ScannerMemoryServer.h"
@@ -38,14 +37,6 @@ protected:
         services.ReleasingReadData = [this] { released.push_back(view->Config() != nullptr); };
         view->Connect(setup->Link(), services);
         ServeScannerMemory(scanner, memory);
-    }
-
-    bool ProcessEventsUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 20000) QCoreApplication::processEvents();
-        return done();
     }
 
     ScriptedMessageBoxes boxes;

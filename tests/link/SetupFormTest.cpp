@@ -2,12 +2,11 @@
 // pseudo-terminal through the Qt event loop, the message box of a port that does not open, and
 // the reply-file dialog.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "link/forms/Setup.h"
 #include "model/ModelTables.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScriptedFileChooser.h"
 #include "tests/support/ScriptedMessageBoxes.h"
@@ -25,14 +24,6 @@ protected:
         form->Clients().ScannerViewReply = [this](uint8_t code, const AnsiString& reply) {
             replies.emplace_back(code, reply);
         };
-    }
-
-    bool ProcessEventsUntil(const std::function<bool()>& done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 10000) QCoreApplication::processEvents();
-        return done();
     }
 
     ScriptedMessageBoxes boxes;
@@ -65,7 +56,7 @@ TEST_F(SetupFormTest, ReadingExchangeOverARealPortReachesTheClientOnTheWindowThr
     EXPECT_EQ(waits, std::vector<int>{100});
     EXPECT_FALSE(form->Commz1->Outx_XonXoffFlow());
     form->SendCommand("MDL", 5);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !replies.empty(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !replies.empty(); }, 10000));
     EXPECT_EQ(replies, (std::vector<std::pair<int, std::string>>{{5, "MDL,QM740C"}}));
     EXPECT_EQ(log, (std::vector<std::string>{" Tx MDL", " Rx MDL,QM740C"}));
     form->ClosePort();
@@ -130,7 +121,7 @@ TEST_F(SetupFormTest, ClosingTheWindowHidesItAndLeavesTheLinkToTheReading)
     EXPECT_TRUE(form->Link().IsOpen());
     EXPECT_TRUE(form->Commz1->Opened());
     form->SendCommand("MDL", 5);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !replies.empty(); }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !replies.empty(); }, 10000));
     EXPECT_EQ(replies, (std::vector<std::pair<int, std::string>>{{5, "MDL,QM740C"}}));
     form.reset();
 }
