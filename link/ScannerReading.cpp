@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/SystemReply.h"
+#include "link/WriteEstimates.h"
 #include "model/ConfigValues.h"
 #include "model/ModelTables.h"
 
@@ -33,8 +34,6 @@ AnsiString WithoutIndex(const AnsiString& line)
 }
 
 bool IsConventional(const AnsiString& type) { return type == "CNV" || type == "RACE"; }
-
-bool IsNamed(const AnsiString& name) { return !name.empty() && name[0] != '{'; }
 
 // The longest chain of one kind that the model can hold; one more link is a loop.
 int GroupChainLimit() { return std::max(MaxGroupsPerSystem(), MaxCars()) + 1; }
@@ -559,34 +558,17 @@ void TScannerReading::CountSystemItems(const TKALD_system& system, int& systems,
                                        int& channels, int& lcns, int& namedItems,
                                        int& conventionalSystems, int& trunkedSystems, int& tgids)
 {
-    ++systems;
-    if (IsConventional(system.Type))
-        ++conventionalSystems;
-    else
-        ++trunkedSystems;
-    if (IsNamed(system.Name)) ++namedItems;
-    for (const auto& group : system.ChannelGroups) {
-        if (!group) continue;
-        ++groups;
-        if (IsNamed(group->Name)) ++namedItems;
-        for (const auto& channel : group->Channels) {
-            if (!channel) continue;
-            ++channels;
-            if (IsNamed(channel->Name)) ++namedItems;
-        }
-    }
-    for (const auto& group : system.TalkGroups) {
-        if (!group) continue;
-        ++groups;
-        if (IsNamed(group->Name)) ++namedItems;
-        for (const auto& tgid : group->Tgids) {
-            if (!tgid) continue;
-            ++tgids;
-            if (IsNamed(tgid->Name)) ++namedItems;
-        }
-    }
-    lcns += static_cast<int>(std::count_if(system.Lcns.begin(), system.Lcns.end(),
-                                           [](const auto& lcn) { return lcn != nullptr; }));
+    // Counted as a write counts what it adds.
+    TWriteTotals totals;
+    AddSystemTotals(system, totals);
+    systems += totals.Systems;
+    groups += totals.Groups;
+    channels += totals.Channels;
+    lcns += totals.Lcns;
+    namedItems += SystemNamedItems(system);
+    conventionalSystems += totals.ConventionalSystems;
+    trunkedSystems += totals.TrunkedSystems;
+    tgids += totals.Tgids;
 }
 
 // An index met a second time in one chain, or a chain longer than limit, is a loop in the
