@@ -486,9 +486,7 @@ void TScannerReading::ReadNextSystem()
     const bool e = Extended();
     while (Config && SystemCursor < SinReplies->Count()) {
         const AnsiString line = SinReplies->Strings(SystemCursor);
-        TStringList pieces;
-        SplitReply(pieces, line);
-        SystemIndex = pieces[0];
+        SystemIndex = line.substr(0, line.find(','));
         const AnsiString reply = WithoutIndex(line);
         ++SystemCursor;
 
@@ -504,7 +502,7 @@ void TScannerReading::ReadNextSystem()
             NextSystemIndex = IndexField(parts, e ? 13 : 11);
             HeadGroupIndex = IndexField(parts, e ? 14 : 12);
         }
-        const AnsiString type = pieces.Count() > 2 ? pieces[2] : AnsiString();
+        const AnsiString type = parts.Count() > 1 ? parts[1] : AnsiString();
         if (!IsConventional(type)) {
             SendPieces("TRN," + SystemIndex, StepTrn);
             return;
