@@ -19,6 +19,29 @@ std::vector<AnsiString> EntriesOf(const TStringList& list, const AnsiString& pre
 
 }  // namespace
 
+void TWriteSession::AddChosenSystems(const TKALD_config& config, TStringList& list,
+                                    const std::function<void(const AnsiString& prefix)>& after)
+{
+    if (!WriteSystems) return;
+    for (size_t i = 0; i < Systems.size(); ++i) {
+        if (!Systems[i].Checked || !Systems[i].Enabled) continue;
+        TKALD_system* system = config.Systems.Objects(static_cast<int>(i));
+        if (!system) continue;
+        const AnsiString& name = config.Systems.Strings(static_cast<int>(i));
+        system->ScannerName = name;
+        list.Add("//sys=\"" + name + "\"");
+        if (services_.BuildSystemCommands) services_.BuildSystemCommands(*system, list);
+        after(SystemKeyPrefix(name));
+    }
+}
+
+void TWriteSession::AddLockedOutIds(const TKALD_config& config, const AnsiString& prefix,
+                                    TStringList& list)
+{
+    for (const AnsiString& id : EntriesOf(config.LockedOutTgids, prefix))
+        list.Add("LOI," + CommandField("LOI", id.substr(0, 16), services_.AddLog));
+}
+
 void TWriteSession::BuildSerialList(const TKALD_config& config, TStringList& list)
 {
     const bool writeConfig = WriteConfiguration && ConfigurationWritable;
@@ -27,23 +50,14 @@ void TWriteSession::BuildSerialList(const TKALD_config& config, TStringList& lis
         if (services_.BuildConfigCommands) services_.BuildConfigCommands(config, list);
         list.Add("MEM");
     }
-    for (size_t i = 0; WriteSystems && i < Systems.size(); ++i) {
-        if (!Systems[i].Checked || !Systems[i].Enabled) continue;
-        TKALD_system* system = config.Systems.Objects(static_cast<int>(i));
-        if (!system) continue;
-        const AnsiString& name = config.Systems.Strings(static_cast<int>(i));
-        system->ScannerName = name;
-        const AnsiString prefix = SystemKeyPrefix(name);
-        list.Add("//sys=\"" + name + "\"");
-        if (services_.BuildSystemCommands) services_.BuildSystemCommands(*system, list);
+    AddChosenSystems(config, list, [&](const AnsiString& prefix) {
         if (writeConfig) {
             const std::vector<AnsiString> keys = EntriesOf(config.GroupQuickKeys, prefix);
             if (!keys.empty()) list.Add("QGL," + ConvGroupQuickKeys('C', keys.front().substr(0, 10)));
-            for (const AnsiString& id : EntriesOf(config.LockedOutTgids, prefix))
-                list.Add("LOI," + CommandField("LOI", id.substr(0, 16), services_.AddLog));
+            AddLockedOutIds(config, prefix, list);
         }
         list.Add("MEM");
-    }
+    });
     if (writeConfig) list.Add("QSL," + ConvSystemQuickKeys('C', config.SystemQuickKeys));
 }
 
@@ -51,17 +65,8 @@ void TWriteSession::BuildOnAirList(const TKALD_config& config, TStringList& list
 {
     if (WriteConfiguration && ConfigurationWritable && services_.BuildConfigCommands)
         services_.BuildConfigCommands(config, list);
-    for (size_t i = 0; WriteSystems && i < Systems.size(); ++i) {
-        if (!Systems[i].Checked || !Systems[i].Enabled) continue;
-        TKALD_system* system = config.Systems.Objects(static_cast<int>(i));
-        if (!system) continue;
-        const AnsiString& name = config.Systems.Strings(static_cast<int>(i));
-        system->ScannerName = name;
-        list.Add("//sys=\"" + name + "\"");
-        if (services_.BuildSystemCommands) services_.BuildSystemCommands(*system, list);
-        for (const AnsiString& id : EntriesOf(config.LockedOutTgids, SystemKeyPrefix(name)))
-            list.Add("LOI," + CommandField("LOI", id.substr(0, 16), services_.AddLog));
-    }
+    AddChosenSystems(config, list,
+                     [&](const AnsiString& prefix) { AddLockedOutIds(config, prefix, list); });
 }
 
 bool TWriteSession::OpenWriteLink(bool onAir, const TReplyHandling& handling)

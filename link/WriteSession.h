@@ -232,6 +232,11 @@ private:
     // opened; false (nothing held) when it did not open.
     bool OpenWriteLink(bool onAir, const TReplyHandling& handling);
     void StartProgress(int progressMax);
+    // Each system chosen for the write, under the name it is written with: its marker line,
+    // its own commands, then what after adds for the system's key prefix.
+    void AddChosenSystems(const TKALD_config& config, TStringList& list,
+                          const std::function<void(const AnsiString& prefix)>& after);
+    void AddLockedOutIds(const TKALD_config& config, const AnsiString& prefix, TStringList& list);
     void BuildSerialList(const TKALD_config& config, TStringList& list);
     void BuildOnAirList(const TKALD_config& config, TStringList& list);
 
