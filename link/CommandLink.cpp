@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-AnsiString ReplyPrefix(const AnsiString& text) { return text.substr(0, 3); }
-
-AnsiString ReplyBody(const AnsiString& reply) { return reply.size() > 4 ? reply.substr(4) : ""; }
+#include "link/ReplyFields.h"
 
 TCommandLink::TCommandLink(TCommPort& port, TLinkServices services)
     : port_(port), services_(std::move(services))

@@ -119,7 +119,3 @@ private:
     TLinkServices services_;
     TLinkClients clients_;
 };
-
-// The reply's prefix (its first three characters) and body (from its fifth character on).
-AnsiString ReplyPrefix(const AnsiString& text);
-AnsiString ReplyBody(const AnsiString& reply);

@@ -37,6 +37,10 @@ private:
     std::vector<std::string_view> fields_;
 };
 
+// The reply's prefix (its first three characters) and body (from its fifth character on).
+AnsiString ReplyPrefix(const AnsiString& text);
+AnsiString ReplyBody(const AnsiString& reply);
+
 // The refusals and the acknowledgement that stand in place of a reply's fields.
 inline bool IsBareAnswer(std::string_view body)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "link/ReplyFields.h"
 #include "link/SystemReply.h"
 #include "link/WriteEstimates.h"
 #include "model/ConfigValues.h"
@@ -16,8 +17,6 @@ constexpr int kLinkRetries = 3;
 constexpr int kReadMode = 1;
 
 bool Extended() { return ModelHasFeature("582series"); }
-
-AnsiString BodyOf(const AnsiString& reply) { return reply.size() > 4 ? reply.substr(4) : ""; }
 
 // Field n of a split reply; "-1" when the reply lacks it. An empty index names no item either.
 AnsiString IndexField(const TStringList& parts, int n)
@@ -193,7 +192,7 @@ void TScannerReading::Fail(Failure failure, const AnsiString& reply)
         status = "SNR";
         break;
     case Failure::WrongModel:
-        logText = " WrongModel - Connect to Scan :" + BodyOf(reply);
+        logText = " WrongModel - Connect to Scan :" + ReplyBody(reply);
         message = "This scanner model is not supported!";
         status = "MER";
         break;
@@ -229,7 +228,7 @@ void TScannerReading::OnScannerReply(uint8_t code, const AnsiString& reply)
 void TScannerReading::GlobalStep(uint8_t step, const AnsiString& reply)
 {
     const bool e = Extended();
-    const AnsiString body = BodyOf(reply);
+    const AnsiString body = ReplyBody(reply);
     const auto parseThenSend = [&](const AnsiString& command, uint8_t next) {
         ParseConfig(reply);
         Send(command, next);
@@ -428,7 +427,7 @@ void TScannerReading::NextTrunkedSystemLockouts()
 
 void TScannerReading::SystemListStep(uint8_t step, const AnsiString& reply)
 {
-    const AnsiString body = BodyOf(reply);
+    const AnsiString body = ReplyBody(reply);
     switch (step) {
     case StepSih:
         SystemIndex = body;

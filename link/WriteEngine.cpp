@@ -3,12 +3,10 @@
 
 #include <algorithm>
 
+#include "link/ReplyFields.h"
 #include "model/ModelTables.h"
 
 namespace {
-
-AnsiString Prefix(const AnsiString& reply) { return reply.substr(0, 3); }
-AnsiString Body(const AnsiString& reply) { return reply.size() > 4 ? reply.substr(4) : ""; }
 
 // The 15th field of a "SIN" reply (the prefix is field 0): the text between its 14th and 15th
 // comma, or after its last comma when it has fewer.
@@ -157,7 +155,7 @@ void TWriteSession::OnAirStep(uint8_t code, const AnsiString& reply)
 
 void TWriteSession::ModelStep(const AnsiString& reply)
 {
-    const AnsiString body = Body(reply);
+    const AnsiString body = ReplyBody(reply);
     AddMessage("Scanner model is " + body, MsgInformation);
     if (body != ModelName()) {
         // Listed at the information level, as the scanner answered as asked.
@@ -294,9 +292,9 @@ bool TWriteSession::InsertIndex(AnsiString& command, const AnsiString& reply)
 
 void TWriteSession::ListStep(const AnsiString& reply, bool onAir)
 {
-    AnsiString prefix = Prefix(reply);
+    AnsiString prefix = ReplyPrefix(reply);
     if (onAir) prefix = UpperCase(prefix);
-    const AnsiString body = Body(reply);
+    const AnsiString body = ReplyBody(reply);
 
     const AnsiString* stored = nullptr;
     if (prefix == "CSY") {
@@ -356,9 +354,9 @@ void TWriteSession::ListStep(const AnsiString& reply, bool onAir)
 
 void TWriteSession::MemoryFullStep(const AnsiString& reply, bool onAir)
 {
-    AnsiString prefix = Prefix(reply);
+    AnsiString prefix = ReplyPrefix(reply);
     if (onAir) prefix = UpperCase(prefix);
-    const AnsiString body = Body(reply);
+    const AnsiString body = ReplyBody(reply);
     if (prefix == "MEM") {
         Status("Memory usage " + body + "%");
         if (onAir)
