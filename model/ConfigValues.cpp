@@ -1,6 +1,7 @@
 #include "model/ConfigValues.h"
 
 #include "model/ModelTables.h"
+#include "model/SystemValues.h"
 #include "model/ValueParse.h"
 #include "model/ValueText.h"
 #include "model/ValueTable.h"
@@ -205,14 +206,7 @@ AnsiString ConvDelayInfinite(ConvMode mode, std::string_view text)
 
 AnsiString DelayInfinitePickList(ConvMode mode)
 {
-    mode = CanonicalMode(mode);
-    AnsiString list = "\"OFF\"";
-    for (int v = 1; v <= 5; ++v) {
-        list += ",\"" + IntToStr(v);
-        if (mode == 'E') list += " sec";
-        list += '"';
-    }
-    return list + ",\"INFINITE\"";
+    return DelayTimePickList(mode) + ",\"INFINITE\"";
 }
 
 AnsiString ConvSeconds255(ConvMode mode, std::string_view text)
