@@ -26,6 +26,32 @@ void ShowRestored(TForm* editor)
     if (editor->WindowState() == TWindowState::wsMinimized) editor->SetWindowState(TWindowState::wsNormal);
 }
 
+// An open editor is never started over: it would lose its edits. True when it was open; it is
+// then brought back to the front.
+bool RestoreIfOpen(TForm* editor)
+{
+    if (!editor->Visible()) return false;
+    ShowRestored(editor);
+    return true;
+}
+
+// The lines of the entry selected in list; false, with the message shown, when none is
+// selected or the file cannot be read.
+bool ReadSelectedEntry(TListBox* list, const TDatabaseFolder& database, const char* noSelectionText,
+                       AnsiString& name, TStringList& lines)
+{
+    const int index = list->ItemIndex();
+    if (index < 0) {
+        ShowMessage(noSelectionText);
+        return false;
+    }
+    name = list->Items().Strings(index);
+    const AnsiString error = database.ReadLines(name, lines);
+    if (error.empty()) return true;
+    ShowMessage(error);
+    return false;
+}
+
 // The answer of a "Save as ..." name dialog: true with the typed name after OK.
 bool AskNewName(TFrm_save_name* dialog, AnsiString& name, int& result)
 {
@@ -101,23 +127,10 @@ void TFrm_KALD::LockSystemControls(bool locked)
 
 void TFrm_KALD::Btn_Edit_ConClick(TObject*)
 {
-    // An open editor is never started over: it would lose its edits.
-    if (Frm_Edit_Config->Visible()) {
-        ShowRestored(Frm_Edit_Config);
-        return;
-    }
-    const int index = ListBox2->ItemIndex();
-    if (index < 0) {
-        ShowMessage("Please select a configuration name");
-        return;
-    }
-    const AnsiString name = ListBox2->Items().Strings(index);
+    if (RestoreIfOpen(Frm_Edit_Config)) return;
+    AnsiString name;
     TStringList lines;
-    const AnsiString error = ConfigDatabase().ReadLines(name, lines);
-    if (!error.empty()) {
-        ShowMessage(error);
-        return;
-    }
+    if (!ReadSelectedEntry(ListBox2, ConfigDatabase(), "Please select a configuration name", name, lines)) return;
     ShowRestored(Frm_Edit_Config);
     if (Frm_Edit_Config->OpenConfig(name, &lines)) {
         ++OpenEditorCount;
@@ -130,22 +143,10 @@ void TFrm_KALD::Btn_Edit_ConClick(TObject*)
 
 void TFrm_KALD::Btn_Edit_SysClick(TObject*)
 {
-    if (Frm_Sys_Editor->Visible()) {
-        ShowRestored(Frm_Sys_Editor);
-        return;
-    }
-    const int index = ListBox3->ItemIndex();
-    if (index < 0) {
-        ShowMessage("Please select a system name");
-        return;
-    }
-    const AnsiString name = ListBox3->Items().Strings(index);
+    if (RestoreIfOpen(Frm_Sys_Editor)) return;
+    AnsiString name;
     TStringList lines;
-    const AnsiString error = SystemDatabase().ReadLines(name, lines);
-    if (!error.empty()) {
-        ShowMessage(error);
-        return;
-    }
+    if (!ReadSelectedEntry(ListBox3, SystemDatabase(), "Please select a system name", name, lines)) return;
     if (Frm_Sys_Editor->OpenSystem(name, &lines)) {
         ++OpenEditorCount;
         LockSystemControls(true);
@@ -157,29 +158,20 @@ void TFrm_KALD::Btn_Edit_SysClick(TObject*)
 
 void TFrm_KALD::Btn_New_ConClick(TObject*)
 {
-    if (Frm_Edit_Config->Visible()) {
-        ShowRestored(Frm_Edit_Config);
-        return;
-    }
+    if (RestoreIfOpen(Frm_Edit_Config)) return;
     Frm_NConfig->Show();
     Frm_NConfig->Edt_Config->SetText("");
 }
 
 void TFrm_KALD::Btn_New_SysClick(TObject*)
 {
-    if (Frm_Sys_Editor->Visible()) {
-        ShowRestored(Frm_Sys_Editor);
-        return;
-    }
+    if (RestoreIfOpen(Frm_Sys_Editor)) return;
     Frm_NSys->Show();
 }
 
 void TFrm_KALD::NewConfig(const AnsiString& name)
 {
-    if (Frm_Edit_Config->Visible()) {
-        ShowRestored(Frm_Edit_Config);
-        return;
-    }
+    if (RestoreIfOpen(Frm_Edit_Config)) return;
     ShowRestored(Frm_Edit_Config);
     if (Frm_Edit_Config->NewConfig(name)) {
         ++OpenEditorCount;
@@ -192,10 +184,7 @@ void TFrm_KALD::NewConfig(const AnsiString& name)
 
 void TFrm_KALD::NewSystem(const AnsiString& name, const AnsiString& typeCode)
 {
-    if (Frm_Sys_Editor->Visible()) {
-        ShowRestored(Frm_Sys_Editor);
-        return;
-    }
+    if (RestoreIfOpen(Frm_Sys_Editor)) return;
     if (Frm_Sys_Editor->NewSystem(name, typeCode)) {
         ++OpenEditorCount;
         LockSystemControls(true);
