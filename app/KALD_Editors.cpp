@@ -12,10 +12,11 @@
 #include "app/SaveCfgName.h"
 #include "app/SaveDialog.h"
 #include "app/SaveSysName.h"
-#include "editors/Edit_Config.h"
-#include "editors/System_Editor.h"
+#include "editors/forms/Edit_Config.h"
+#include "editors/forms/System_Editor.h"
 #include "model/ConfigFile.h"
 #include "model/SystemFile.h"
+#include "app/Print.h"
 #include "platform/qt/Dialogs.h"
 
 namespace {
@@ -63,18 +64,18 @@ bool AskNewName(TFrm_save_name* dialog, AnsiString& name, int& result)
 
 using SaveEntry = std::function<bool(const AnsiString& name)>;
 
-// "Saving to Data Base": "Save as ..." takes the new name even when its write then fails.
-void AnswerSaveQuestion(TFrm_save_name* nameDialog, AnsiString& name, const SaveEntry& save)
+// "Saving to Data Base": true when the entry was written. "Save as ..." takes the new name only
+// once its file is written, so the editor never names a file that does not hold its data.
+bool AnswerSaveQuestion(TFrm_save_name* nameDialog, AnsiString& name, const SaveEntry& save)
 {
     const int answer = Frm_save_dlg->AskSaveToDataBase();
     AnsiString newName;
     int result = 0;
-    if (answer == kSaveAnswer) {
-        save(name);
-    } else if (answer == kSaveAsAnswer && AskNewName(nameDialog, newName, result)) {
-        name = newName;
-        save(name);
-    }
+    if (answer == kSaveAnswer) return save(name);
+    if (answer != kSaveAsAnswer || !AskNewName(nameDialog, newName, result)) return false;
+    if (!save(newName)) return false;
+    name = newName;
+    return true;
 }
 
 // The question on closing an editor with changes: true when it may close. Closing saves nothing
@@ -210,14 +211,14 @@ bool TFrm_KALD::SaveSystem(const AnsiString& name, TKALD_system* system)
     return WriteEntry(SystemDatabase(), name, lines);
 }
 
-void TFrm_KALD::AskSaveConfig(AnsiString& name, TKALD_config* config)
+bool TFrm_KALD::AskSaveConfig(AnsiString& name, TKALD_config* config)
 {
-    AnswerSaveQuestion(Frm_save_cfg_name, name, [&](const AnsiString& as) { return SaveConfig(as, config); });
+    return AnswerSaveQuestion(Frm_save_cfg_name, name, [&](const AnsiString& as) { return SaveConfig(as, config); });
 }
 
-void TFrm_KALD::AskSaveSystem(AnsiString& name, TKALD_system* system)
+bool TFrm_KALD::AskSaveSystem(AnsiString& name, TKALD_system* system)
 {
-    AnswerSaveQuestion(Frm_save_sys_name, name, [&](const AnsiString& as) { return SaveSystem(as, system); });
+    return AnswerSaveQuestion(Frm_save_sys_name, name, [&](const AnsiString& as) { return SaveSystem(as, system); });
 }
 
 bool TFrm_KALD::CloseConfigEditor(AnsiString& name, TKALD_config* config, bool modified)
@@ -256,3 +257,14 @@ void TFrm_KALD::EditorClosed(TListBox* list, const AnsiString& name)
     }
     UpdateActionMenu();
 }
+
+TDatabaseFolder TFrm_KALD::ConfigDatabaseFolder() const { return ConfigDatabase(); }
+
+TDatabaseFolder TFrm_KALD::SystemDatabaseFolder() const { return SystemDatabase(); }
+
+void TFrm_KALD::PrintLines(const TStringList& lines)
+{
+    if (P_Print) P_Print->PrintLines(&lines);
+}
+
+void TFrm_KALD::ShowHelp() { M_H_ContentsClick(nullptr); }

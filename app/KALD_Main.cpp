@@ -7,8 +7,8 @@
 #include "app/Print.h"
 #include "app/SaveToDB.h"
 #include "app/SystemInfo.h"
-#include "editors/Edit_Config.h"
-#include "editors/System_Editor.h"
+#include "editors/forms/Edit_Config.h"
+#include "editors/forms/System_Editor.h"
 #include "link/forms/ScannerView.h"
 #include "link/forms/Setup.h"
 #include "link/forms/WriteToScan.h"
@@ -119,6 +119,7 @@ TFrm_KALD::TFrm_KALD(TComponent* owner) : TForm(owner)
     OnShow = Handler(this, &TFrm_KALD::FormShow);
     OnClose = Handler(this, &TFrm_KALD::FormClose);
 
+    SetEditorHost(this);
     RenamePath.clear();
     WindowsFamily.clear();
     ProductTag.clear();
@@ -296,6 +297,7 @@ void TFrm_KALD::M_W_SystemDataBaseClick(TObject* sender)
 TFrm_KALD::~TFrm_KALD()
 {
     if (Frm_KALD == this) Frm_KALD = nullptr;
+    if (CurrentEditorHost() == this) SetEditorHost(nullptr);
 }
 
 void TFrm_KALD::KALD_create(TObject*)

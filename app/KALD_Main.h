@@ -10,6 +10,7 @@
 #include "app/ScannerStatus.h"
 #include "app/ScannerViewPage.h"
 #include "app/Settings.h"
+#include "editors/EditorHost.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Timer.h"
 #include "platform/qt/ComCtrls.h"
@@ -25,14 +26,14 @@ class TDatabaseFolder;
 class TKALD_config;
 class TKALD_system;
 
-class TFrm_KALD : public TForm, public KaldSettings {
+class TFrm_KALD : public TForm, public KaldSettings, public TEditorHost {
 public:
     explicit TFrm_KALD(TComponent* owner);
     ~TFrm_KALD() override;
 
     // Appends a time-stamped line to the log (and, when logging is "Frequent", to the log
     // file). Never throws: a log file that cannot be written is reported once.
-    void AddLog(std::string_view text);
+    void AddLog(std::string_view text) override;
 
     void KALD_create(TObject* sender);
     void KALD_destroy(TObject* sender);
@@ -84,10 +85,14 @@ public:
 
     // Editor hand-off and save questions (KALD_Editors.cpp). The editors call these with their
     // own name (a "Save as ..." answer replaces it) and object, which stays theirs.
-    void AskSaveConfig(AnsiString& name, TKALD_config* config);
-    bool CloseConfigEditor(AnsiString& name, TKALD_config* config, bool modified);
-    void AskSaveSystem(AnsiString& name, TKALD_system* system);
-    bool CloseSystemEditor(AnsiString& name, TKALD_system* system, bool modified);
+    bool AskSaveConfig(AnsiString& name, TKALD_config* config) override;
+    bool CloseConfigEditor(AnsiString& name, TKALD_config* config, bool modified) override;
+    bool AskSaveSystem(AnsiString& name, TKALD_system* system) override;
+    bool CloseSystemEditor(AnsiString& name, TKALD_system* system, bool modified) override;
+    TDatabaseFolder ConfigDatabaseFolder() const override;
+    TDatabaseFolder SystemDatabaseFolder() const override;
+    void PrintLines(const TStringList& lines) override;
+    void ShowHelp() override;
     void NewConfig(const AnsiString& name);
     void NewSystem(const AnsiString& name, const AnsiString& typeCode);
     // Write the entry file; false (the writer's text shown) when it could not be written.

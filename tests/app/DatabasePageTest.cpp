@@ -1,4 +1,4 @@
-#include "editors/Edit_Config.h"
+#include "editors/forms/Edit_Config.h"
 #include "tests/app/DatabaseFixture.h"
 
 namespace {

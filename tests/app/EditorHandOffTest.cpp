@@ -2,8 +2,8 @@
 #include "app/NewSystem.h"
 #include "app/SaveCfgName.h"
 #include "app/SaveSysName.h"
-#include "editors/Edit_Config.h"
-#include "editors/System_Editor.h"
+#include "editors/forms/Edit_Config.h"
+#include "editors/forms/System_Editor.h"
 #include "model/ConfigFile.h"
 #include "model/SystemFile.h"
 #include "tests/app/DatabaseFixture.h"
@@ -284,11 +284,12 @@ TEST_F(EditorHandOff, TheSaveCommandAsksWithoutNoAndKeepsTheEditorOpen)
     EXPECT_EQ(Frm_Sys_Editor->Caption(), "System Editor - South");
     EXPECT_TRUE(Exists(systems + "South.kls"));
     EXPECT_FALSE(Frm_Sys_Editor->Modified);
-    // Cancel saves nothing and still clears the changed mark.
+    // Cancel saves nothing, so the changes stay marked.
     Frm_Sys_Editor->Modified = true;
     modals.Queue(Press(&TFrm_save_dlg::Button4));
     Frm_Sys_Editor->M_F_SaveClick(nullptr);
-    EXPECT_FALSE(Frm_Sys_Editor->Modified);
+    EXPECT_TRUE(Frm_Sys_Editor->Modified);
+    Frm_Sys_Editor->Modified = false;
     Frm_Sys_Editor->M_F_ExitClick(nullptr);  // unchanged: no question
     EXPECT_FALSE(Frm_Sys_Editor->Visible());
     EXPECT_EQ(modals.Pending(), 0);

@@ -2,8 +2,8 @@
 #include "app/NewSystem.h"
 #include "app/SaveCfgName.h"
 #include "app/SaveSysName.h"
-#include "editors/Edit_Config.h"
-#include "editors/System_Editor.h"
+#include "editors/forms/Edit_Config.h"
+#include "editors/forms/System_Editor.h"
 #include "model/ValueText.h"
 #include "tests/app/DatabaseFixture.h"
 

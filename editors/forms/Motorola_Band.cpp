@@ -1,4 +1,4 @@
-#include "editors/Motorola_Band.h"
+#include "editors/forms/Motorola_Band.h"
 
 TFrm_MOT_Band* Frm_MOT_Band = nullptr;
 

@@ -1,4 +1,4 @@
-#include "editors/Tone_Selection.h"
+#include "editors/forms/Tone_Selection.h"
 
 TFrm_set_tone* Frm_set_tone = nullptr;
 

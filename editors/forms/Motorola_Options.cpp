@@ -1,4 +1,4 @@
-#include "editors/Motorola_Options.h"
+#include "editors/forms/Motorola_Options.h"
 
 TFrm_MOT* Frm_MOT = nullptr;
 

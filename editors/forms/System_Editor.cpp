@@ -1,6 +1,6 @@
-#include "editors/System_Editor.h"
+#include "editors/forms/System_Editor.h"
 
-#include "app/KALD_Main.h"
+#include "editors/EditorHost.h"
 #include "model/SystemFile.h"
 #include "platform/qt/Dialogs.h"
 
@@ -32,7 +32,7 @@ bool TFrm_Sys_Editor::OpenSystem(const AnsiString& name, const TStringList* line
     Start(name);
     AnsiString error;
     const TLogSink log = [](const AnsiString& line) {
-        if (Frm_KALD) Frm_KALD->AddLog(line);
+        if (CurrentEditorHost()) CurrentEditorHost()->AddLog(line);
     };
     if (lines) ReadSystemFile(*System, *lines, error, log);
     System->ApplyTypeDefaults();
@@ -45,7 +45,7 @@ bool TFrm_Sys_Editor::OpenSystem(const AnsiString& name, const TStringList* line
     // A file the reader stopped in opens with what came before the bad line; saving it would
     // drop the rest, so the user is told what was not read.
     if (!error.empty()) {
-        if (Frm_KALD) Frm_KALD->AddLog(error);
+        if (CurrentEditorHost()) CurrentEditorHost()->AddLog(error);
         ShowMessage(error);
     }
     return true;
@@ -65,8 +65,8 @@ bool TFrm_Sys_Editor::NewSystem(const AnsiString& name, const AnsiString& typeCo
 
 bool TFrm_Sys_Editor::CloseEditor()
 {
-    if (!System || !Frm_KALD) return true;
-    if (!Frm_KALD->CloseSystemEditor(SystemName, System.get(), Modified)) {
+    if (!System || !CurrentEditorHost()) return true;
+    if (!CurrentEditorHost()->CloseSystemEditor(SystemName, System.get(), Modified)) {
         System->ScannerName = SystemName;
         return false;
     }
@@ -89,8 +89,8 @@ void TFrm_Sys_Editor::FormClose(TObject*, TCloseAction& action)
 
 void TFrm_Sys_Editor::M_F_SaveClick(TObject*)
 {
-    if (!System || !Frm_KALD) return;
-    Frm_KALD->AskSaveSystem(SystemName, System.get());
+    if (!System || !CurrentEditorHost()) return;
+    if (!CurrentEditorHost()->AskSaveSystem(SystemName, System.get())) return;
     SetCaption("System Editor - " + SystemName);
     Modified = false;
 }

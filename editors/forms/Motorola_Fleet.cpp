@@ -1,4 +1,4 @@
-#include "editors/Motorola_Fleet.h"
+#include "editors/forms/Motorola_Fleet.h"
 
 TFrm_MOT_Fleet* Frm_MOT_Fleet = nullptr;
 

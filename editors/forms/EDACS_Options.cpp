@@ -1,4 +1,4 @@
-#include "editors/EDACS_Options.h"
+#include "editors/forms/EDACS_Options.h"
 
 TFrm_EDACS* Frm_EDACS = nullptr;
 

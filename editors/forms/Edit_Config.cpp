@@ -1,6 +1,6 @@
-#include "editors/Edit_Config.h"
+#include "editors/forms/Edit_Config.h"
 
-#include "app/KALD_Main.h"
+#include "editors/EditorHost.h"
 #include "model/ConfigFile.h"
 
 TFrm_Edit_Config* Frm_Edit_Config = nullptr;
@@ -45,8 +45,8 @@ bool TFrm_Edit_Config::NewConfig(const AnsiString& name)
 
 bool TFrm_Edit_Config::CloseEditor()
 {
-    if (!Config || !Frm_KALD) return true;
-    if (!Frm_KALD->CloseConfigEditor(ConfigName, Config.get(), Modified != 0)) return false;
+    if (!Config || !CurrentEditorHost()) return true;
+    if (!CurrentEditorHost()->CloseConfigEditor(ConfigName, Config.get(), Modified != 0)) return false;
     Config.reset();
     return true;
 }
@@ -65,8 +65,8 @@ void TFrm_Edit_Config::FormClose(TObject*, TCloseAction& action)
 
 void TFrm_Edit_Config::M_SaveClick(TObject*)
 {
-    if (!Config || !Frm_KALD) return;
-    Frm_KALD->AskSaveConfig(ConfigName, Config.get());
+    if (!Config || !CurrentEditorHost()) return;
+    if (!CurrentEditorHost()->AskSaveConfig(ConfigName, Config.get())) return;
     SetCaption("Scanner Configuration Editor - " + ConfigName);
     Modified = 0;
 }

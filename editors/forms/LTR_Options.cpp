@@ -1,4 +1,4 @@
-#include "editors/LTR_Options.h"
+#include "editors/forms/LTR_Options.h"
 
 TFrm_LTR* Frm_LTR = nullptr;
 
