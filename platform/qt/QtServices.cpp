@@ -11,6 +11,7 @@
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/FileChooser.h"
 #include "platform/qt/Modal.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtPrinting.h"
 #include "platform/qt/QtSound.h"
 #include "platform/qt/QtText.h"
@@ -135,6 +136,7 @@ struct QtPlatformServices::Impl {
     QtTimerBackend timers;
     QtSoundPlayer sound;  // installs itself as the sound service
     QtModalService modals;
+    QtClipboard clipboard;
 };
 
 QtPlatformServices::QtPlatformServices() : impl_(std::make_unique<Impl>())
@@ -145,10 +147,12 @@ QtPlatformServices::QtPlatformServices() : impl_(std::make_unique<Impl>())
     SetShellService(&impl_->shell);
     SetTimerBackend(&impl_->timers);
     SetModalService(&impl_->modals);
+    SetClipboardService(&impl_->clipboard);
 }
 
 QtPlatformServices::~QtPlatformServices()
 {
+    SetClipboardService(nullptr);
     SetModalService(nullptr);
     SetTimerBackend(nullptr);
     SetShellService(nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 // The program's platform services over Qt: message boxes, file choosers, the desktop's opener,
-// printing, the timer backend and the sound output. Installed for the life of this object;
-// tests install fakes instead.
+// printing, the timer backend, the sound output and the clipboard. Installed for the life of
+// this object; tests install fakes instead.
 
 #include <memory>
 

@@ -1,5 +1,6 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/FileChooser.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtTimerBackend.h"
 #include "platform/qt/Screen.h"
 #include "platform/qt/SessionEnd.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -30,6 +33,16 @@ void RunLoop(QEventLoop& loop)
     limit.start(10000);
     loop.exec();
     EXPECT_FALSE(timedOut);
+}
+
+TEST(QtClipboard, CarriesEveryByteAsLatin1BothWays)
+{
+    QtClipboard clipboard;
+    const AnsiString text = "Stra\xDF" "e\tb\r\n";
+    clipboard.SetText(text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(text.data(), text.size()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ty\n"));
+    EXPECT_EQ(clipboard.GetText(), "x\ty\n");
 }
 
 TEST(QtTimerBackend, FiresThroughTheEventLoopAndStopsFromItsOwnHandler)

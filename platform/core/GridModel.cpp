@@ -1,0 +1,314 @@
+#include "platform/core/GridModel.h"
+
+#include <algorithm>
+
+namespace {
+
+const AnsiString emptyText;
+
+}  // namespace
+
+TGridModel::TGridModel()
+{
+    cells_.assign(rowCount_, std::vector<AnsiString>(colCount_));
+    colWidths_.assign(colCount_, defaultColWidth_);
+    rowHeights_.assign(rowCount_, defaultRowHeight_);
+}
+
+const AnsiString& TGridModel::Cells(int col, int row) const
+{
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return emptyText;
+    return cells_[row][col];
+}
+
+void TGridModel::SetCell(int col, int row, const AnsiString& text)
+{
+    if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) return;
+    cells_[row][col] = text;
+    Notify(TGridChange::Cells);
+}
+
+std::vector<AnsiString> TGridModel::RowCells(int row) const
+{
+    if (row < 0 || row >= rowCount_) return {};
+    return cells_[row];
+}
+
+void TGridModel::SetRowCells(int row, const std::vector<AnsiString>& texts)
+{
+    if (row < 0 || row >= rowCount_) return;
+    const size_t n = std::min(texts.size(), cells_[row].size());
+    std::copy_n(texts.begin(), n, cells_[row].begin());
+    Notify(TGridChange::Cells);
+}
+
+void TGridModel::SetColCount(int count)
+{
+    count = std::max(count, 1);
+    if (count == colCount_) return;
+    colCount_ = count;
+    for (auto& row : cells_) row.resize(count);
+    colWidths_.resize(count, defaultColWidth_);
+    fixedCols_ = std::min(fixedCols_, count - 1);
+    ClampCurrent();
+    ClampSelection();
+    ClampScroll();
+    Notify(TGridChange::Layout);
+}
+
+void TGridModel::SetRowCount(int count)
+{
+    count = std::max(count, 1);
+    if (count == rowCount_) return;
+    rowCount_ = count;
+    cells_.resize(count, std::vector<AnsiString>(colCount_));
+    rowHeights_.resize(count, defaultRowHeight_);
+    fixedRows_ = std::min(fixedRows_, count - 1);
+    ClampCurrent();
+    ClampSelection();
+    ClampScroll();
+    Notify(TGridChange::Layout);
+}
+
+void TGridModel::SetFixedCols(int count)
+{
+    count = std::clamp(count, 0, colCount_ - 1);
+    if (count == fixedCols_) return;
+    fixedCols_ = count;
+    ClampCurrent();
+    ClampScroll();
+    Notify(TGridChange::Layout);
+}
+
+void TGridModel::SetFixedRows(int count)
+{
+    count = std::clamp(count, 0, rowCount_ - 1);
+    if (count == fixedRows_) return;
+    fixedRows_ = count;
+    ClampCurrent();
+    ClampScroll();
+    Notify(TGridChange::Layout);
+}
+
+bool TGridModel::SetCurrentCell(int col, int row, TSelectionMove move)
+{
+    col = std::clamp(col, FirstCol(), colCount_ - 1);
+    row = std::clamp(row, FirstRow(), rowCount_ - 1);
+    if ((col != col_ || row != row_) && CanSelectCell && !CanSelectCell(col, row)) return false;
+    col_ = col;
+    row_ = row;
+    switch (move) {
+    case TSelectionMove::Collapse:
+        anchorCol_ = col;
+        anchorRow_ = row;
+        selection_ = {col, row, col, row};
+        break;
+    case TSelectionMove::Extend:
+        selection_ = {std::min(anchorCol_, col), std::min(anchorRow_, row), std::max(anchorCol_, col),
+                      std::max(anchorRow_, row)};
+        break;
+    case TSelectionMove::Keep: break;
+    }
+    ScrollIntoView();
+    Notify(TGridChange::Selection);
+    return true;
+}
+
+void TGridModel::SetSelection(const TGridRect& rect)
+{
+    selection_ = {std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom),
+                  std::max(rect.Left, rect.Right), std::max(rect.Top, rect.Bottom)};
+    ClampSelection();
+    anchorCol_ = selection_.Left;
+    anchorRow_ = selection_.Top;
+    Notify(TGridChange::Selection);
+}
+
+void TGridModel::SetTopRow(int row)
+{
+    const int old = topRow_;
+    topRow_ = row;
+    ClampScroll();
+    if (topRow_ != old) Notify(TGridChange::Scroll);
+}
+
+void TGridModel::SetLeftCol(int col)
+{
+    const int old = leftCol_;
+    leftCol_ = col;
+    ClampScroll();
+    if (leftCol_ != old) Notify(TGridChange::Scroll);
+}
+
+void TGridModel::SetVisibleRowCount(int count)
+{
+    visibleRows_ = std::max(count, 0);
+    const int old = topRow_;
+    ClampScroll();
+    if (topRow_ != old) Notify(TGridChange::Scroll);
+}
+
+void TGridModel::SetVisibleColCount(int count)
+{
+    visibleCols_ = std::max(count, 0);
+    const int old = leftCol_;
+    ClampScroll();
+    if (leftCol_ != old) Notify(TGridChange::Scroll);
+}
+
+void TGridModel::SetDefaultColWidth(int width)
+{
+    defaultColWidth_ = std::max(width, 0);
+    std::fill(colWidths_.begin(), colWidths_.end(), defaultColWidth_);
+    Notify(TGridChange::Layout);
+}
+
+void TGridModel::SetDefaultRowHeight(int height)
+{
+    defaultRowHeight_ = std::max(height, 0);
+    std::fill(rowHeights_.begin(), rowHeights_.end(), defaultRowHeight_);
+    Notify(TGridChange::Layout);
+}
+
+int TGridModel::ColWidths(int col) const
+{
+    return col >= 0 && col < colCount_ ? colWidths_[col] : 0;
+}
+
+int TGridModel::RowHeights(int row) const
+{
+    return row >= 0 && row < rowCount_ ? rowHeights_[row] : 0;
+}
+
+void TGridModel::SetColWidth(int col, int width)
+{
+    if (col < 0 || col >= colCount_) return;
+    colWidths_[col] = std::max(width, 0);
+    Notify(TGridChange::Layout);
+}
+
+void TGridModel::SetRowHeight(int row, int height)
+{
+    if (row < 0 || row >= rowCount_) return;
+    rowHeights_[row] = std::max(height, 0);
+    Notify(TGridChange::Layout);
+}
+
+void TGridModel::SetGridLineWidth(int width)
+{
+    gridLineWidth_ = std::max(width, 0);
+    Notify(TGridChange::Layout);
+}
+
+void TGridModel::SetOptions(TGridOptions options)
+{
+    options_ = options;
+    Notify(TGridChange::Layout);
+}
+
+void TGridModel::MoveRow(int from, int to)
+{
+    if (from < 0 || to < 0 || from >= rowCount_ || to >= rowCount_) return;
+    if (from != to) {
+        // The row index each position holds after the move, applied to rows and to positions.
+        const auto moved = [from, to](int index) {
+            if (index == from) return to;
+            if (from < to && index > from && index <= to) return index - 1;
+            if (from > to && index >= to && index < from) return index + 1;
+            return index;
+        };
+        auto rotateOne = [from, to](auto& items) {
+            if (from < to)
+                std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+            else
+                std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+        };
+        rotateOne(cells_);
+        rotateOne(rowHeights_);
+        row_ = moved(row_);
+        anchorRow_ = moved(anchorRow_);
+        const int top = moved(selection_.Top);
+        const int bottom = moved(selection_.Bottom);
+        selection_.Top = std::min(top, bottom);
+        selection_.Bottom = std::max(top, bottom);
+        ClampCurrent();
+        Notify(TGridChange::Cells);
+        Notify(TGridChange::Selection);
+    }
+    if (OnRowMoved) {
+        RowMovedHandler handler = OnRowMoved;
+        handler(from, to);
+    }
+}
+
+int TGridModel::Subscribe(Listener listener)
+{
+    const int id = nextListenerId_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void TGridModel::Unsubscribe(int id)
+{
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void TGridModel::Notify(TGridChange change)
+{
+    // A listener may unsubscribe itself or another while it is told.
+    std::vector<int> ids;
+    ids.reserve(listeners_.size());
+    for (const auto& entry : listeners_) ids.push_back(entry.first);
+    for (int id : ids) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [id](const auto& entry) { return entry.first == id; });
+        if (it == listeners_.end()) continue;
+        Listener listener = it->second;
+        listener(change);
+    }
+}
+
+int TGridModel::FirstCol() const { return std::min(fixedCols_, colCount_ - 1); }
+int TGridModel::FirstRow() const { return std::min(fixedRows_, rowCount_ - 1); }
+
+void TGridModel::ClampCurrent()
+{
+    const int col = std::clamp(col_, FirstCol(), colCount_ - 1);
+    const int row = std::clamp(row_, FirstRow(), rowCount_ - 1);
+    if (col == col_ && row == row_) return;
+    col_ = col;
+    row_ = row;
+    Notify(TGridChange::Selection);
+}
+
+void TGridModel::ClampSelection()
+{
+    const TGridRect old = selection_;
+    selection_.Left = std::clamp(selection_.Left, 0, colCount_ - 1);
+    selection_.Right = std::clamp(selection_.Right, 0, colCount_ - 1);
+    selection_.Top = std::clamp(selection_.Top, 0, rowCount_ - 1);
+    selection_.Bottom = std::clamp(selection_.Bottom, 0, rowCount_ - 1);
+    anchorCol_ = std::clamp(anchorCol_, 0, colCount_ - 1);
+    anchorRow_ = std::clamp(anchorRow_, 0, rowCount_ - 1);
+    if (!(selection_ == old)) Notify(TGridChange::Selection);
+}
+
+void TGridModel::ClampScroll()
+{
+    const int lastTop = std::max(FirstRow(), rowCount_ - std::max(visibleRows_, 1));
+    const int lastLeft = std::max(FirstCol(), colCount_ - std::max(visibleCols_, 1));
+    topRow_ = std::clamp(topRow_, FirstRow(), lastTop);
+    leftCol_ = std::clamp(leftCol_, FirstCol(), lastLeft);
+}
+
+void TGridModel::ScrollIntoView()
+{
+    const int oldTop = topRow_;
+    const int oldLeft = leftCol_;
+    if (row_ < topRow_) topRow_ = row_;
+    else if (visibleRows_ > 0 && row_ >= topRow_ + visibleRows_) topRow_ = row_ - visibleRows_ + 1;
+    if (col_ < leftCol_) leftCol_ = col_;
+    else if (visibleCols_ > 0 && col_ >= leftCol_ + visibleCols_) leftCol_ = col_ - visibleCols_ + 1;
+    ClampScroll();
+    if (topRow_ != oldTop || leftCol_ != oldLeft) Notify(TGridChange::Scroll);
+}
