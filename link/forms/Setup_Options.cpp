@@ -2,9 +2,7 @@
 // edit keys that the dialog shares with the program's other edit boxes.
 #include "link/forms/Setup.h"
 
-#include <sys/stat.h>
-
-#include "app/CommPorts.h"
+#include "link/forms/CommPorts.h"
 #include "link/SerialPorts.h"
 #include "link/SetupFolders.h"
 #include "model/ModelTables.h"
@@ -13,15 +11,6 @@
 namespace {
 
 const TFont kArial{"Arial", 0, clDefault, false, false, false};
-
-// A port that is not in the list still counts when it names a device that is there (a typed
-// pseudo-terminal or adapter path).
-bool IsPresentDevice(const AnsiString& path)
-{
-    struct stat info {};
-    return !path.empty() && path.front() == '/' && ::stat(path.c_str(), &info) == 0 &&
-           S_ISCHR(info.st_mode);
-}
 
 }  // namespace
 
@@ -129,8 +118,10 @@ void TFrm_Setup::FormShow(TObject*)
         const AnsiString device = ResolvePortName(settings.PortName, DeviceRoot);
         if (!device.empty() && device != settings.PortName) SelectComboItem(ComboBox1, device);
     }
+    // A configured port that is not there now (an adapter unplugged) is shown as it stands, so
+    // OK keeps the user's setting instead of storing some other device.
     if (ComboBox1->ItemIndex() < 0) {
-        if (IsPresentDevice(settings.PortName))
+        if (!settings.PortName.empty())
             ComboBox1->SetText(settings.PortName);
         else
             ComboBox1->SetItemIndex(0);

@@ -100,9 +100,20 @@ TEST_F(SetupOptionsTest, ThePortListHoldsThePresentDevicesSortedAndTheStoredPort
     EXPECT_EQ(form->ComboBox1->Text(), Dev("ttyACM0"));
 }
 
-TEST_F(SetupOptionsTest, AStoredPortThatIsNotPresentSelectsTheFirstPortAndOkStoresIt)
+// An adapter that is unplugged while the dialog is not shown must not cost the user the setting.
+TEST_F(SetupOptionsTest, AStoredPortThatIsNotPresentIsShownAndOkKeepsIt)
 {
     settings.PortName = Dev("ttyUSB7");
+    form->Show();
+    EXPECT_EQ(form->ComboBox1->ItemIndex(), -1);
+    EXPECT_EQ(form->ComboBox1->Text(), Dev("ttyUSB7"));
+    form->OK_button->Click();
+    EXPECT_EQ(settings.PortName, Dev("ttyUSB7"));
+}
+
+TEST_F(SetupOptionsTest, WithoutAStoredPortTheFirstPortIsSelected)
+{
+    settings.PortName = "";
     form->Show();
     EXPECT_EQ(form->ComboBox1->ItemIndex(), 0);
     form->OK_button->Click();
@@ -110,13 +121,13 @@ TEST_F(SetupOptionsTest, AStoredPortThatIsNotPresentSelectsTheFirstPortAndOkStor
 }
 
 // The link opens "COMn" as the n-th present device (adapters in number order, then the links),
-// so the dialog shows that device; without one it falls back to the first port.
+// so the dialog shows that device; a name with no device behind it is shown and kept.
 TEST_F(SetupOptionsTest, AComNameSelectsTheDeviceItStandsFor)
 {
     const std::vector<std::pair<AnsiString, AnsiString>> cases{
         {"COM2", Dev("ttyUSB1")},
         {"com3", Dev("ttyACM0")},
-        {"COM9", Dev("serial/by-id/usb-Halvex_QM740C-if00")}};
+        {"COM9", "COM9"}};
     for (const auto& [stored, shown] : cases) {
         settings.PortName = stored;
         form->Show();
