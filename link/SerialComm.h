@@ -15,7 +15,7 @@
 //   hang-up.
 // - Crossing over: buffers to write go through a queue under a mutex; the pause times and the
 //   send-empty flag are atomics; everything to the window thread goes through the injected
-//   poster (WindowPoster.h) as a callable that owns its data.
+//   poster (platform/core/WindowPoster.h) as a callable that owns its data.
 // - StopComm signals the close event and joins both workers; neither ever waits with a time-out
 //   or is killed. A call posted before StopComm that the window thread has not run yet is
 //   dropped when it runs: nothing is delivered after StopComm, nor after the component is gone.
@@ -35,7 +35,7 @@
 #include <string>
 
 #include "link/SerialError.h"
-#include "link/WindowPoster.h"
+#include "platform/core/WindowPoster.h"
 #include "platform/core/Object.h"
 #include "platform/core/StringList.h"
 
@@ -55,7 +55,7 @@ using TSendDataEmptyEvent = TNotifyEvent;
 
 class TComm : public TObject {
 public:
-    // The poster carries the workers' news to the window thread (see WindowPoster.h).
+    // The poster carries the workers' news to the window thread.
     explicit TComm(TWindowPoster poster);
     ~TComm() override;  // closes an open port first
     TComm(const TComm&) = delete;

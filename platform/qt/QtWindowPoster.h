@@ -6,6 +6,6 @@
 
 #include <QObject>
 
-#include "link/WindowPoster.h"
+#include "platform/core/WindowPoster.h"
 
 TWindowPoster MakeQtWindowPoster(QObject* context);

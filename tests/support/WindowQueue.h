@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "link/WindowPoster.h"
+#include "platform/core/WindowPoster.h"
 
 class WindowQueue {
 public:

@@ -1,4 +1,4 @@
-#include "app/CommPorts.h"
+#include "link/forms/CommPorts.h"
 
 #include <gtest/gtest.h>
 

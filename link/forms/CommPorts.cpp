@@ -1,4 +1,4 @@
-#include "app/CommPorts.h"
+#include "link/forms/CommPorts.h"
 
 #include "link/SerialPorts.h"
 #include "platform/qt/Strings.h"
