@@ -106,7 +106,7 @@ struct TComm::Session {
 
     ~Session()
     {
-        if (fd >= 0) ::close(fd);
+        CloseSerialDevice(fd);
         if (closeEvent >= 0) ::close(closeEvent);
         if (wakeEvent >= 0) ::close(wakeEvent);
     }

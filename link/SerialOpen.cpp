@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,15 @@ std::string DescribeOpenFailure(const std::string& path, int osError)
     }
 }
 
+void CloseSerialDevice(int fd)
+{
+    if (fd < 0) return;
+    // The exclusive mode belongs to the terminal, not to our descriptor: it outlives the close
+    // unless it is given back.
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
+}
+
 int OpenSerialDevice(const std::string& name)
 {
     const std::string path = ResolvePortName(name);
@@ -88,6 +98,13 @@ int OpenSerialDevice(const std::string& name)
         Fail(path, ENOTTY);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        Fail(path, e);
+    }
+    // The lock only keeps out programs that lock too; the terminal's exclusive mode refuses
+    // every further open while we hold the port (root is let through all the same).
+    if (::ioctl(fd, TIOCEXCL) != 0) {
         const int e = errno;
         ::close(fd);
         Fail(path, e);

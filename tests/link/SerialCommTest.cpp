@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -301,6 +302,22 @@ TEST_F(SerialCommTest, SecondOpenOfALockedPortSaysInUse)
     EXPECT_EQ(e.Kind(), TCommErrorKind::InUse);
     EXPECT_NE(e.Reason().find("in use by another program"), std::string::npos) << e.Reason();
     EXPECT_NE(e.Reason().find(pty.SlavePath()), std::string::npos);
+}
+
+// Root is let through an exclusive terminal, so the test looks at the mode itself, through a
+// descriptor it opened before the port was taken.
+TEST_F(SerialCommTest, AnOpenPortIsExclusiveUntilItCloses)
+{
+    const auto exclusive = [this] {
+        int on = -1;
+        EXPECT_EQ(::ioctl(pty.SlaveFd(), TIOCGEXCL, &on), 0);
+        return on;
+    };
+    EXPECT_EQ(exclusive(), 0);
+    comm.StartComm();
+    EXPECT_EQ(exclusive(), 1);
+    comm.StopComm();
+    EXPECT_EQ(exclusive(), 0);
 }
 
 TEST_F(SerialCommTest, MissingDeviceSaysNotFound)
