@@ -68,6 +68,9 @@ void TScannerReading::Log(const AnsiString& text)
 
 void TScannerReading::Send(const AnsiString& command, uint8_t step)
 {
+    const AnsiString word = command.substr(0, 3);
+    if (word == "PRG") programming_ = true;
+    if (word == "EPG") programming_ = false;
     link_.SendCommand(command, step);
 }
 
@@ -155,6 +158,8 @@ bool TScannerReading::StartRead()
                          ReadError, ReadInitialOk};
     systemsSeen_.clear();
     listSeen_.clear();
+    programming_ = false;
+    failing_.reset();
     const int baudRate = services_.BaudRate ? services_.BaudRate() : 0;
     const AnsiString portName = services_.PortName ? services_.PortName() : AnsiString();
     const auto& h = ReadReplyHandling;
@@ -170,6 +175,20 @@ bool TScannerReading::StartRead()
 
 void TScannerReading::Fail(Failure failure, const AnsiString& reply)
 {
+    // Left in programming mode, the scanner would stay out of use until it is switched off. A
+    // silent line would not hear the "EPG" either.
+    if (programming_ && failure != Failure::NoReply) {
+        failing_.emplace(failure, reply);
+        Send("EPG", StepEpg);
+        return;
+    }
+    EndFailure(failure, reply);
+}
+
+void TScannerReading::EndFailure(Failure failure, const AnsiString& reply)
+{
+    failing_.reset();
+    programming_ = false;
     AnsiString logText;
     AnsiString message;
     AnsiString status;
@@ -210,6 +229,12 @@ void TScannerReading::Fail(Failure failure, const AnsiString& reply)
 void TScannerReading::OnScannerReply(uint8_t code, const AnsiString& reply)
 {
     if (!reading_ || !Config) return;
+    if (failing_) {
+        // Whatever came back for the "EPG", the failure is told now.
+        const auto [failure, failedReply] = *failing_;
+        EndFailure(failure, failedReply);
+        return;
+    }
     switch (code) {
     case ReadTimeout: Fail(Failure::NoReply, reply); return;
     case ReadError: Fail(Failure::ReadError, reply); return;

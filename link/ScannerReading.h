@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <set>
 #include <vector>
 
@@ -183,7 +185,10 @@ private:
     void SendPieces(const AnsiString& command, uint8_t step);
     void Status(const AnsiString& code);
     void Log(const AnsiString& text);
+    // A failure after "PRG" first takes the scanner out of programming mode with "EPG"; the
+    // failure is told when that reply (or its time-out) comes.
     void Fail(Failure failure, const AnsiString& reply);
+    void EndFailure(Failure failure, const AnsiString& reply);
     // The reading's link settings with ngCode for "NG".
     void ApplyReplyHandling(int ngCode);
     AnsiString LockedOutIdsCommand() const;
@@ -209,6 +214,9 @@ private:
     TScannerReadLink& link_;
     TScannerReadServices services_;
     bool reading_ = false;
+    // "PRG" has gone out and no "EPG" since.
+    bool programming_ = false;
+    std::optional<std::pair<Failure, AnsiString>> failing_;
     TKALD_system* systemJustStored_ = nullptr;
     // The unique name of each line of SinReplies, given before the quick keys are asked.
     std::vector<AnsiString> systemNames_;

@@ -72,6 +72,8 @@ void TWriteSession::BuildOnAirList(const TKALD_config& config, TStringList& list
 bool TWriteSession::OpenWriteLink(bool onAir, const TReplyHandling& handling)
 {
     writingOnAir_ = onAir;
+    programming_ = false;
+    failing_.reset();
     CancelRequested = false;
     CommandList = std::make_unique<TStringList>();
     Handling = handling;

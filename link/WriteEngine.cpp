@@ -58,6 +58,9 @@ void TWriteSession::WatchdogTimer()
 
 void TWriteSession::Send(const AnsiString& command, int code)
 {
+    const AnsiString word = command.substr(0, 3);
+    if (word == "PRG") programming_ = true;
+    if (word == "EPG") programming_ = false;
     serial_.SendCommand(command, code);
     ArmWatchdog(activeTimeoutMs_);
 }
@@ -84,19 +87,37 @@ void TWriteSession::CloseLink()
 void TWriteSession::Fail(const AnsiString& message, int level, const AnsiString& logLine,
                          const AnsiString& box, const AnsiString& status)
 {
+    failing_ = std::make_unique<PendingFailure>(PendingFailure{message, level, logLine, box, status});
+    // Left in programming mode, the scanner would stay out of use until it is switched off.
+    if (programming_ && !writingOnAir_) {
+        Send("EPG", WsLeaveProgramming);
+        return;
+    }
+    EndFailure();
+}
+
+void TWriteSession::EndFailure()
+{
+    const PendingFailure failure = *failing_;
+    failing_.reset();
     // Closed first, so that no reply reaches the engine behind the box.
     CloseLink();
     CommandList.reset();
-    AddMessage(message, level);
-    if (!logLine.empty()) Log(logLine);
-    if (services_.ShowWarning) services_.ShowWarning(box);
-    Status(status);
+    AddMessage(failure.message, failure.level);
+    if (!failure.logLine.empty()) Log(failure.logLine);
+    if (services_.ShowWarning) services_.ShowWarning(failure.box);
+    Status(failure.status);
     SetWriteState(5);
 }
 
 void TWriteSession::OnScannerReply(uint8_t code, const AnsiString& reply)
 {
     if (writeState_ != 3 && writeState_ != 6 && writeState_ != 7) return;
+    if (failing_) {
+        // Whatever came back for the "EPG", the failure is told now.
+        EndFailure();
+        return;
+    }
     if (writingOnAir_)
         OnAirStep(code, reply);
     else
@@ -107,6 +128,7 @@ void TWriteSession::SerialStep(uint8_t code, const AnsiString& reply)
 {
     switch (code) {
     case WsNoReply:
+        programming_ = false;  // the line is silent: an "EPG" would not be heard either
         Fail(kNoResponse, MsgError, "COMERR - Write to Scan", kCommunicationBox, "CEW");
         return;
     case WsErrorReply:

@@ -60,6 +60,7 @@ enum WriteStep : uint8_t {
     WsOnAirNoReply = 20,
     WsOnAirErrorReply = 21,
     WsOnAirStatus = 22,
+    WsLeaveProgramming = 23,  // the "EPG" sent on the way out of a failed write
 };
 
 TReplyHandling SerialWriteHandling();  // {30000, 3, 2, 0, 1, 1, 2}
@@ -258,8 +259,11 @@ private:
     bool InsertIndex(AnsiString& command, const AnsiString& reply);
     void ShowListStart();
     void EndWrite(bool onAir);
+    // A failure after "PRG" first takes the scanner out of programming mode with "EPG"; the
+    // failure is told when that reply (or its time-out) comes.
     void Fail(const AnsiString& message, int level, const AnsiString& logLine,
               const AnsiString& box, const AnsiString& status);
+    void EndFailure();
     void CloseLink();
 
     void Send(const AnsiString& command, int code);
@@ -282,6 +286,16 @@ private:
     int writeState_ = 2;
     bool writingOnAir_ = false;
     int activeTimeoutMs_ = 0;
+    // "PRG" has gone out over the serial line and no "EPG" since.
+    bool programming_ = false;
+    struct PendingFailure {
+        AnsiString message;
+        int level;
+        AnsiString logLine;
+        AnsiString box;
+        AnsiString status;
+    };
+    std::unique_ptr<PendingFailure> failing_;
 };
 
 // The key prefix of a system's entries in the configuration's lists: the name as comma text

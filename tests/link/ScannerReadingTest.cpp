@@ -231,6 +231,8 @@ TEST_P(ScannerReadingTest, ErrAfterTheResends)
     h.rig->scanner.AddFault(Fault(SimFault::Err, "SCO", 0, 4));
     ASSERT_TRUE(h.Read());
     ExpectFailure(" PRGERR : Connect to Scan :SCO,ERR", "Scanner Read error", "CER");
+    // The scanner still answers, so it is taken out of programming mode first.
+    EXPECT_EQ(h.rig->scanner.Received().back(), "EPG");
 }
 
 TEST_P(ScannerReadingTest, NgToVerIsAReadError)
@@ -295,6 +297,7 @@ TEST_P(ScannerReadingTest, AChainThatLoopsIsAReadError)
 
     ASSERT_TRUE(h.Read());
     ExpectFailure(" PRGERR : Connect to Scan :" + looped, "Scanner Read error", "CER");
+    EXPECT_EQ(h.rig->scanner.Received().back(), "EPG");
 }
 
 TEST_P(ScannerReadingTest, ASystemChainThatComesBackIsAReadError)
@@ -459,7 +462,9 @@ TEST_P(ScannerReadingTest, ALockedOutFrequencyListThatNeverEndsIsAReadError)
     h.rig->scanner.SetItem("GLF", "GLF,01625500");
     ASSERT_TRUE(h.Read());
     ExpectFailure(" PRGERR : Connect to Scan :GLF,01625500", "Scanner Read error", "CER");
-    EXPECT_EQ(h.rig->scanner.Received().size(), 72u);  // 70 queries before two "GLF"
+    // 70 queries before two "GLF", then the "EPG" that ends programming mode.
+    EXPECT_EQ(h.rig->scanner.Received().size(), 73u);
+    EXPECT_EQ(h.rig->scanner.Received().back(), "EPG");
 }
 
 TEST_P(ScannerReadingTest, TheNextReadFreesTheLastOneFirst)

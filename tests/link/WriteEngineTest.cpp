@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -272,7 +273,11 @@ TEST_F(WriteEngine, ShortSinReplyStoresItsLastField)
     ASSERT_TRUE(StartSerial());
     RunSerial();
     EXPECT_EQ(session.GroupIndex, "OK");
-    EXPECT_EQ(serial.Commands().back(), "TRN,1,X");
+    const auto commands = serial.Commands();
+    ASSERT_GE(commands.size(), 2u);
+    // The "ACC" that would carry "OK" never goes out; the scanner leaves programming mode.
+    EXPECT_EQ(commands[commands.size() - 2], "TRN,1,X");
+    EXPECT_EQ(commands.back(), "EPG");
     EXPECT_EQ(session.WriteState(), 5);
     EXPECT_EQ(recorder.statuses.back(), "WER");
     EXPECT_EQ(session.Messages().back(), "Error : \"Error\" response from Scanner.");
@@ -307,6 +312,17 @@ TEST_P(WriteFailure, EndsInItsStateWithItsTexts)
             break;
         }
         Deliver(scanner.Answer(command), serial.handling);
+    }
+    // Once "PRG" has gone out and the line still answers, the scanner leaves programming mode
+    // before the port closes.
+    const auto commands = serial.Commands();
+    const bool programming = std::string(p.reply).size() > 0 &&
+                             std::find(commands.begin(), commands.end(), "PRG") != commands.end();
+    EXPECT_EQ(commands.back() == "EPG", programming) << commands.back();
+    if (programming) {
+        EXPECT_EQ(serial.closed, 0);
+        EXPECT_TRUE(recorder.boxes.empty());
+        Deliver("EPG,OK", serial.handling);
     }
     EXPECT_EQ(session.WriteState(), 5);
     EXPECT_EQ(serial.closed, 1);

@@ -138,6 +138,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "CEW", kCommunication}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The scanner is not left in programming mode: while it still answers, "EPG" goes out before the
+// port closes; a silent line gets none.
+TEST_F(SerialWrite, AFailureAfterPrgSendsEpgWhileTheLineAnswers)
+{
+    rig.scanner.AddFault(Fault(SimFault::Err, "CIN"));
+    LoadAll({"conventional"});
+    ASSERT_TRUE(rig.Write());
+    EXPECT_EQ(rig.session.WriteState(), 5);
+    EXPECT_EQ(rig.scanner.Received().back(), "EPG");
+    EXPECT_EQ(rig.writeRec.boxes, (Strings{"Write error to scanner"}));
+    EXPECT_FALSE(rig.link.IsOpen());
+}
+
 TEST_F(SerialWrite, NoReplyWhileTimeOutsAreSwitchedOff)
 {
     rig.linkRec.settings.ReplyTimeout = false;
