@@ -1,13 +1,9 @@
 #include "link/SerialPorts.h"
 
-#include <fcntl.h>
-#include <linux/serial.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -41,25 +37,24 @@ std::vector<std::string> Numbered(const std::string& devRoot, const std::string&
     return paths;
 }
 
-// Every /dev/ttyS node exists whether or not a UART is behind it; the driver reports type 0
-// (PORT_UNKNOWN) for the empty ones.
-bool IsRealUart(const std::string& path)
+// Every /dev/ttyS node exists whether or not a UART is behind it; the system's device
+// information gives type 0 (PORT_UNKNOWN) for the empty ones. It is read there, not by opening
+// the node: an open can raise the modem lines of a port that another program is using.
+bool IsRealUart(const std::string& path, const std::string& sysRoot)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    serial_struct info{};
-    const bool real = ::ioctl(fd, TIOCGSERIAL, &info) == 0 && info.type != 0;
-    ::close(fd);
-    return real;
+    const std::string name = fs::path(path).filename().string();
+    std::ifstream type(sysRoot + "/class/tty/" + name + "/type");
+    int value = 0;
+    return static_cast<bool>(type >> value) && value != 0;
 }
 
 }  // namespace
 
-std::vector<std::string> ListSerialPorts(const std::string& devRoot)
+std::vector<std::string> ListSerialPorts(const std::string& devRoot, const std::string& sysRoot)
 {
     std::vector<std::string> ports;
     for (auto& path : Numbered(devRoot, "ttyS"))
-        if (IsRealUart(path)) ports.push_back(std::move(path));
+        if (IsRealUart(path, sysRoot)) ports.push_back(std::move(path));
     for (const char* prefix : {"ttyUSB", "ttyACM"})
         for (auto& path : Numbered(devRoot, prefix)) ports.push_back(std::move(path));
     std::vector<std::string> byId;
@@ -71,13 +66,14 @@ std::vector<std::string> ListSerialPorts(const std::string& devRoot)
     return ports;
 }
 
-std::string ResolvePortName(const std::string& name, const std::string& devRoot)
+std::string ResolvePortName(const std::string& name, const std::string& devRoot,
+                            const std::string& sysRoot)
 {
     if (name.size() < 4) return name;
     std::string head = name.substr(0, 3);
     for (auto& c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const long n = head == "COM" ? NumberAfter(name, name.substr(0, 3)) : -1;
     if (n < 1) return name;
-    const auto ports = ListSerialPorts(devRoot);
+    const auto ports = ListSerialPorts(devRoot, sysRoot);
     return static_cast<size_t>(n) <= ports.size() ? ports[n - 1] : std::string();
 }
