@@ -12,9 +12,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/FakePrinter.h"
-#include "tests/support/PtyScanner.h"
-#include "tests/support/ScannerMemory.h"
-#include "tests/support/ScannerMemoryServer.h"
+#include "tests/support/MemoryScanner.h"
 
 namespace {
 
@@ -25,7 +23,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ServeScannerMemory(scanner, memory);
         for (const char* name : {"Harbor", "Harbor"}) {
             const std::string system = Body(memory.Answer("CSY,CNV"));
             memory.Answer("SIN," + system + "," + name + ",.,2,UNLOCKED,OFF,2,OFF,AUTO,8,");
@@ -37,9 +34,10 @@ protected:
         Frm_KALD->BaudRate = 115200;
     }
 
-    ScannerMemory memory;
-    SimScanner scanner;
-    PtyScanner pty{scanner};
+    MemoryScanner sim;
+    ScannerMemory& memory = sim.memory;
+    SimScanner& scanner = sim.scanner;
+    PtyScanner& pty = sim.pty;
 };
 
 TEST_F(MainWindowReadTest, ConnectReadsTheScannerAndDisconnectLetsItGo)

@@ -16,9 +16,7 @@
 #include "tests/app/ProgramFixture.h"
 #include "tests/link/WriteFakes.h"
 #include "tests/support/EventLoop.h"
-#include "tests/support/PtyScanner.h"
-#include "tests/support/ScannerMemory.h"
-#include "tests/support/ScannerMemoryServer.h"
+#include "tests/support/MemoryScanner.h"
 
 namespace {
 
@@ -31,7 +29,6 @@ protected:
     void SetUp() override
     {
         ProgramFixture::SetUp();
-        ServeScannerMemory(scanner, memory);
         // The scanner already holds one system.
         const std::string system = Body(memory.Answer("CSY,CNV"));
         memory.Answer("SIN," + system + ",Old,.,2,UNLOCKED,OFF,2,OFF,AUTO,8,");
@@ -64,9 +61,10 @@ protected:
 
     int WriteState() const { return Frm_Write_to_Scan->Session().WriteState(); }
 
-    ScannerMemory memory;
-    SimScanner scanner;
-    PtyScanner pty{scanner};
+    MemoryScanner sim;
+    ScannerMemory& memory = sim.memory;
+    SimScanner& scanner = sim.scanner;
+    PtyScanner& pty = sim.pty;
 };
 
 TEST_F(MainWindowWriteTest, ConnectReadsThenWriteAddsAndTheMainWindowComesBack)

@@ -11,9 +11,7 @@
 #include "platform/qt/CheckListBox.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/support/EventLoop.h"
-#include "tests/support/PtyScanner.h"
-#include "tests/support/ScannerMemory.h"
-#include "tests/support/ScannerMemoryServer.h"
+#include "tests/support/MemoryScanner.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 namespace {
@@ -36,15 +34,15 @@ protected:
         main.ConfigFolder = [] { return AnsiString("/nonexistent-kald/"); };
         main.SystemFolder = [] { return AnsiString("/nonexistent-kald/"); };
         WireReadingAndSave(*setup, *view, *save, main);
-        ServeScannerMemory(scanner, memory);
         const std::string system = Body(memory.Answer("CSY,CNV"));
         memory.Answer("SIN," + system + ",Harbor,.,2,UNLOCKED,OFF,2,OFF,AUTO,8,");
     }
 
     ScriptedMessageBoxes boxes;
-    ScannerMemory memory;
-    SimScanner scanner;
-    PtyScanner pty{scanner};
+    MemoryScanner sim;
+    ScannerMemory& memory = sim.memory;
+    SimScanner& scanner = sim.scanner;
+    PtyScanner& pty = sim.pty;
     std::vector<std::string> statuses, log;
     TOwned<TFrm_Setup> setup{NewForm<TFrm_Setup>(nullptr)};
     TOwned<TFrm_Scanner_View> view{NewForm<TFrm_Scanner_View>(nullptr)};

@@ -6,9 +6,7 @@
 #include "link/forms/ScannerView.h"
 #include "link/forms/Setup.h"
 #include "tests/support/EventLoop.h"
-#include "tests/support/PtyScanner.h"
-#include "tests/support/ScannerMemory.h"
-#include "tests/support/ScannerMemoryServer.h"
+#include "tests/support/MemoryScanner.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 namespace {
@@ -36,13 +34,13 @@ protected:
         services.PortName = [this] { return AnsiString(pty.PortName()); };
         services.ReleasingReadData = [this] { released.push_back(view->Config() != nullptr); };
         view->Connect(setup->Link(), services);
-        ServeScannerMemory(scanner, memory);
     }
 
     ScriptedMessageBoxes boxes;
-    ScannerMemory memory;
-    SimScanner scanner;
-    PtyScanner pty{scanner};
+    MemoryScanner sim;
+    ScannerMemory& memory = sim.memory;
+    SimScanner& scanner = sim.scanner;
+    PtyScanner& pty = sim.pty;
     std::vector<std::string> linkLog, log, statuses, warnings;
     std::vector<bool> released;
     std::vector<std::string> systemsShown;

@@ -10,8 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/PtyScanner.h"
-#include "tests/support/ScannerMemoryServer.h"
+#include "tests/support/MemoryScanner.h"
 
 int main(int argc, char** argv)
 {
@@ -27,20 +26,16 @@ int main(int argc, char** argv)
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-    ScannerMemory memory;
-    SimScanner scanner;
-    scanner.SetModel(model);
-    ServeScannerMemory(scanner, memory);
-    PtyScanner pty(scanner, latency, [](const std::string& command, const SimOutput& out) {
+    MemoryScanner sim(latency, [](const std::string& command, const SimOutput& out) {
         std::string reply;
         for (const auto& w : out.writes) reply += w;
         for (auto& c : reply)
             if (c == '\r') c = '|';
         std::printf("<- %s\n-> %s\n", command.c_str(), reply.c_str());
         std::fflush(stdout);
-    });
+    }, model);
     std::printf("Simulated %s on %s (latency %d ms); Ctrl-C ends.\n", model.c_str(),
-                pty.PortName().c_str(), latency);
+                sim.PortName().c_str(), latency);
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stop, &signal);
