@@ -1,7 +1,5 @@
 #include "platform/core/IniFile.h"
 
-#include <algorithm>
-
 #include "platform/core/AtomicFile.h"
 #include "platform/core/StringList.h"
 
@@ -12,11 +10,39 @@ TMemIniFile::TMemIniFile(std::string fileName) : fileName_(std::move(fileName))
     if (ReadWholeFile(fileName_, bytes, error)) SetText(bytes);
 }
 
+namespace {
+
+std::string Folded(std::string_view name)
+{
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
+}  // namespace
+
+const TMemIniFile::Key* TMemIniFile::Section::Find(std::string_view ident) const
+{
+    const auto found = keyIndex.find(Folded(ident));
+    return found == keyIndex.end() ? nullptr : &keys[found->second];
+}
+
+TMemIniFile::Key* TMemIniFile::Section::Find(std::string_view ident)
+{
+    return const_cast<Key*>(static_cast<const Section*>(this)->Find(ident));
+}
+
+void TMemIniFile::Section::Add(std::string_view ident, std::string_view value)
+{
+    keyIndex.emplace(Folded(ident), keys.size());
+    keys.push_back(Key{AnsiString(ident), AnsiString(value)});
+}
+
 const TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name) const
 {
-    for (const Section& section : sections_)
-        if (SameText(section.name, name)) return &section;
-    return nullptr;
+    const auto found = sectionIndex_.find(Folded(name));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name)
@@ -24,51 +50,59 @@ TMemIniFile::Section* TMemIniFile::FindSection(std::string_view name)
     return const_cast<Section*>(static_cast<const TMemIniFile*>(this)->FindSection(name));
 }
 
+TMemIniFile::Section& TMemIniFile::AddSection(std::string_view name)
+{
+    sectionIndex_.emplace(Folded(name), sections_.size());
+    sections_.push_back(Section{AnsiString(name), {}, {}});
+    return sections_.back();
+}
+
+void TMemIniFile::Clear()
+{
+    sections_.clear();
+    sectionIndex_.clear();
+}
+
 AnsiString TMemIniFile::ReadString(std::string_view section, std::string_view ident,
                                    std::string_view fallback) const
 {
     if (const Section* found = FindSection(section))
-        for (const Key& key : found->keys)
-            if (SameText(key.name, ident)) return key.value;
+        if (const Key* key = found->Find(ident)) return key->value;
     return AnsiString(fallback);
 }
 
 void TMemIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value)
 {
     Section* found = FindSection(section);
-    if (!found) {
-        sections_.push_back(Section{AnsiString(section), {}});
-        found = &sections_.back();
-    }
-    for (Key& key : found->keys) {
-        if (SameText(key.name, ident)) {
-            key.value = AnsiString(value);
-            return;
-        }
-    }
-    found->keys.push_back(Key{AnsiString(ident), AnsiString(value)});
+    if (!found) found = &AddSection(section);
+    if (Key* key = found->Find(ident))
+        key->value = AnsiString(value);
+    else
+        found->Add(ident, value);
 }
 
 bool TMemIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
 
 bool TMemIniFile::ValueExists(std::string_view section, std::string_view ident) const
 {
-    if (const Section* found = FindSection(section))
-        for (const Key& key : found->keys)
-            if (SameText(key.name, ident)) return true;
-    return false;
+    const Section* found = FindSection(section);
+    return found && found->Find(ident);
 }
 
 void TMemIniFile::EraseSection(std::string_view section)
 {
-    sections_.erase(std::remove_if(sections_.begin(), sections_.end(),
-                                   [&](const Section& s) { return SameText(s.name, section); }),
-                    sections_.end());
+    const auto found = sectionIndex_.find(Folded(section));
+    if (found == sectionIndex_.end()) return;
+    const size_t erased = found->second;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(erased));
+    sectionIndex_.erase(found);
+    for (auto& [name, index] : sectionIndex_)
+        if (index > erased) --index;
 }
 
 void TMemIniFile::SetText(std::string_view text)
 {
-    sections_.clear();
+    Clear();
     TStringList lines;
     lines.SetText(text);
     Section* current = nullptr;
@@ -78,19 +112,13 @@ void TMemIniFile::SetText(std::string_view text)
         if (line.front() == '[' && line.back() == ']' && line.size() >= 2) {
             const AnsiString name = Trim(std::string_view(line).substr(1, line.size() - 2));
             current = FindSection(name);
-            if (!current) {
-                sections_.push_back(Section{name, {}});
-                current = &sections_.back();
-            }
+            if (!current) current = &AddSection(name);
             continue;
         }
         const size_t equals = line.find('=');
         if (!current || equals == AnsiString::npos) continue;
         const AnsiString name = Trim(std::string_view(line).substr(0, equals));
-        const AnsiString value = Trim(std::string_view(line).substr(equals + 1));
-        const bool known = std::any_of(current->keys.begin(), current->keys.end(),
-                                       [&](const Key& k) { return SameText(k.name, name); });
-        if (!known) current->keys.push_back(Key{name, value});
+        if (!current->Find(name)) current->Add(name, Trim(std::string_view(line).substr(equals + 1)));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/AnsiString.h"
@@ -26,7 +27,7 @@ public:
     bool SectionExists(std::string_view section) const;
     bool ValueExists(std::string_view section, std::string_view ident) const;
     void EraseSection(std::string_view section);
-    void Clear() { sections_.clear(); }
+    void Clear();
 
     void SetText(std::string_view text);
     AnsiString Text() const;
@@ -38,13 +39,21 @@ private:
         AnsiString name;
         AnsiString value;
     };
+    // Keys and sections are also found by their case-folded names, so reading a file of n keys
+    // takes time in proportion to n.
     struct Section {
         AnsiString name;
         std::vector<Key> keys;
+        std::unordered_map<std::string, size_t> keyIndex;
+        const Key* Find(std::string_view ident) const;
+        Key* Find(std::string_view ident);
+        void Add(std::string_view ident, std::string_view value);
     };
     const Section* FindSection(std::string_view name) const;
     Section* FindSection(std::string_view name);
+    Section& AddSection(std::string_view name);
 
     std::string fileName_;
     std::vector<Section> sections_;
+    std::unordered_map<std::string, size_t> sectionIndex_;
 };

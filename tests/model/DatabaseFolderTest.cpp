@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -177,9 +178,8 @@ TEST_F(DatabaseFolder, WritingANameWritesOverItsFileInAnotherLetterCase)
 
 TEST_F(DatabaseFolder, UnreadableFileGivesAClearMessage)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     Put("Locked.klc");
-    fs::permissions(root_ / "Locked.klc", fs::perms::none);
+    ScopedFileFault fault(FileFaultStep::Read, EACCES, "Locked.klc");
     TStringList lines;
     EXPECT_EQ(Klc().ReadLines("Locked", lines), "Cannot read file : Locked");
     EXPECT_FALSE(Has("c#0Locked.klc"));

@@ -111,4 +111,35 @@ TEST_F(LinesFile, AFailedWriteKeepsTheOldFileWholeAndSaysSo)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
+struct StepMessage {
+    const char* label;
+    FileFaultStep fault;
+    const char* message;
+};
+
+class LinesFileFault : public LinesFile, public ::testing::WithParamInterface<StepMessage> {};
+
+// Whatever step fails, the old lines stay whole and the message names the step's kind.
+TEST_P(LinesFileFault, EachFailedStepGivesItsMessageAndKeepsTheOldLines)
+{
+    const std::string path = (folder_ / "a.kls").string();
+    AnsiString error;
+    WriteLinesToFile(Lines({"old"}), path, error);
+    ASSERT_EQ(error, "");
+    {
+        ScopedFileFault fault(GetParam().fault);
+        WriteLinesToFile(Lines({"new"}), path, error);
+    }
+    EXPECT_EQ(error, GetParam().message + path);
+    EXPECT_EQ(Read(path), "old\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, LinesFileFault,
+    ::testing::Values(StepMessage{"Create", FileFaultStep::Create, "Error in opening file for write : "},
+                      StepMessage{"Write", FileFaultStep::Write, "Write error at file : "},
+                      StepMessage{"Flush", FileFaultStep::Flush, "Write error at file : "},
+                      StepMessage{"Replace", FileFaultStep::Replace, "Error in opening file for write : "}),
+    [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace

@@ -45,6 +45,33 @@ TEST(IniFile, WritesSectionsInTheOrderOfTheirFirstKey)
     EXPECT_EQ(ini.Text(), "[COM]\r\nport=/dev/ttyUSB0\r\nspeed=115200\r\n\r\n");
 }
 
+// A damaged file of many keys and sections reads whole: the first of equal keys still wins,
+// sections named again still continue, and a section erased among many leaves the others found.
+TEST(IniFile, AHugeFileReadsWholeByTheSameRules)
+{
+    constexpr int kSections = 500;
+    constexpr int kKeys = 100;
+    std::string text;
+    for (int round = 0; round < 2; ++round)
+        for (int s = 0; s < kSections; ++s) {
+            text += "[S" + std::to_string(s) + "]\n";
+            for (int k = 0; k < kKeys; ++k)
+                text += "key" + std::to_string(k) + "=" + std::to_string(round) + "\n";
+            text += "extra" + std::to_string(round) + "=x\n";
+        }
+    TMemIniFile ini("");
+    ini.SetText(text);
+    EXPECT_EQ(ini.ReadString("s499", "KEY99", ""), "0");
+    EXPECT_EQ(ini.ReadString("S0", "extra1", ""), "x");
+    ini.EraseSection("S250");
+    EXPECT_FALSE(ini.SectionExists("S250"));
+    EXPECT_EQ(ini.ReadString("S251", "key0", ""), "0");
+    ini.WriteString("S499", "key0", "new");
+    EXPECT_EQ(ini.ReadString("S499", "Key0", ""), "new");
+    ini.WriteString("S250", "key0", "back");
+    EXPECT_TRUE(ini.Text().ends_with("[S500]\r\nkey0=back\r\n\r\n"));
+}
+
 TEST(IniFile, FileRoundTripAndAMissingFileIsEmpty)
 {
     namespace fs = std::filesystem;
