@@ -48,7 +48,9 @@ bool WriteWaveFile(int count, const int16_t* samples, const FskParams& params, b
 {
     // The atomic write renames a fresh file over the old name: a playing sound keeps its own
     // copy, and a link planted at the name is replaced, never followed.
-    if (!WriteFileAtomic(path, BuildWaveBytes(count, samples, params), error)) return false;
+    if (!WriteFileAtomic(path, BuildWaveBytes(count, samples, params), error, nullptr,
+                         AtomicLinks::ReplaceLink))
+        return false;
     if (!play) return true;
     return CurrentSoundService().PlayFile(path, false, false, error);
 }

@@ -14,8 +14,16 @@ void TWriteSession::LoadConfiguration(const TStringList& lines, AnsiString& erro
     config_ = std::make_unique<TKALD_config>();
     AnsiString readError;
     ReadConfigFile(*config_, lines, readError);
-    // The window is always shown; what went wrong is listed in it instead.
     errorText.clear();
+    // A file cut short would put factory settings and fewer systems into an erased scanner.
+    if (const AnsiString missing = MissingConfigRecord(lines, config_->FormatVariant); !missing.empty()) {
+        config_.reset();
+        Systems.clear();
+        errorText = "Configuration file could not be read whole (no " + missing +
+                    " record). Nothing is written to the scanner.";
+        return;
+    }
+    // Otherwise the window is shown; what went wrong is listed in it.
     ConfigurationWritable = readError.empty();
     if (!ConfigurationWritable) {
         // Settings that were not read as stored are not sent: the scanner keeps its own.
@@ -67,6 +75,8 @@ void TWriteSession::CheckSystem(int index, const AnsiString& name, int& errorCou
     ReadSystemFile(*system, lines, readError);
     TKALD_system& loadedSystem = *system;
     config_->Systems.SetObject(index, std::move(system));
+    // Without its system record a file (an empty one, say) would go out as a default system.
+    if (readError.empty() && loadedSystem.Type.empty()) readError = "It holds no system record.";
     if (!readError.empty()) {
         // Writing what was read would leave the scanner with a silently shortened system.
         AddMessage("Error : System file \"" + name + "\" could not be read whole. " + readError,

@@ -1,5 +1,7 @@
 #include "model/ConfigFile.h"
 
+#include <algorithm>
+
 #include <string_view>
 #include <vector>
 
@@ -543,6 +545,28 @@ void ReadConfigFile(TKALD_config& config, const TStringList& lines, AnsiString& 
     }
     if (state.extended) config.FormatVariant = 1;
     if (config.BroadcastScreen1[0].empty()) config.BroadcastScreen1[0] = config.GeneralSearch.PagerScreen;
+}
+
+AnsiString MissingConfigRecord(const TStringList& lines, int formatVariant)
+{
+    // In the order the writer puts them; the files of both layouts hold these.
+    static constexpr std::string_view kAlways[] = {
+        "MDL",           "VER",         "GENERALSEARCH",   "CLOSECALL",
+        "CUSTOMSEARCHGROUPSTATUS",      "CUSTOMSEARCH",    "WEATHERPRIORITY",
+        "WEATHERSEARCH", "OPENINGMESSAGE", "PRIORITYMODE", "KEYBEEP",
+        "BACKLIGHT",     "BATTERYSAVE", "SYSTEMQUICKKEYS"};
+    std::vector<AnsiString> present;
+    for (const AnsiString& line : lines) {
+        if (IsComment(line)) continue;
+        present.push_back(UpperCase(Trim(Record(line)[0])));
+    }
+    const auto holds = [&present](std::string_view keyword) {
+        return std::find(present.begin(), present.end(), keyword) != present.end();
+    };
+    for (std::string_view keyword : kAlways)
+        if (!holds(keyword)) return AnsiString(keyword);
+    if (formatVariant == 1 && !holds("BARANTENNA")) return "BARANTENNA";
+    return {};
 }
 
 void WriteConfigFile(const TKALD_config& config, TStringList& lines, AnsiString& errorText,

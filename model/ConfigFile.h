@@ -13,6 +13,12 @@
 // only an invalid FIPS code ("Invalid FIPS code : " and the code), the first one found.
 void ReadConfigFile(TKALD_config& config, const TStringList& lines, AnsiString& errorText);
 
+// The first record that every configuration file holds but these lines lack, or the empty
+// text when they hold them all: "BarAntenna" too when the lines are of the extended layout
+// (formatVariant 1), where it is the last record. A file without one was cut short, or is
+// no configuration file.
+AnsiString MissingConfigRecord(const TStringList& lines, int formatVariant);
+
 // Replaces lines with the header comment and the records of the configuration in the layout
 // of its FormatVariant. The header line is written whatever stamp.Enabled says. Never fails;
 // errorText is set empty.

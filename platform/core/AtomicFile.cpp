@@ -56,7 +56,7 @@ std::string FolderOf(const std::string& path)
 
 // The file that a write to path replaces: path itself, or the end of its chain of symbolic
 // links. False, with the reason, when that is something other than a regular file or nothing.
-bool FileToReplace(const std::string& path, std::string& target, std::string& error)
+bool FileToReplace(const std::string& path, AtomicLinks links, std::string& target, std::string& error)
 {
     target = path;
     for (int hops = 0; hops < 40; ++hops) {
@@ -66,7 +66,8 @@ bool FileToReplace(const std::string& path, std::string& target, std::string& er
             error = ErrnoText("Cannot write", path, errno);
             return false;
         }
-        if (S_ISREG(info.st_mode)) return true;
+        if (S_ISREG(info.st_mode) || (S_ISLNK(info.st_mode) && links == AtomicLinks::ReplaceLink))
+            return true;
         if (!S_ISLNK(info.st_mode)) {
             error = "Cannot write \"" + path + "\": not a regular file";
             return false;
@@ -119,14 +120,14 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error,
-                     AtomicWriteStep* failedStep)
+                     AtomicWriteStep* failedStep, AtomicLinks links)
 {
     const auto fail = [failedStep](AtomicWriteStep step) {
         if (failedStep) *failedStep = step;
         return false;
     };
     std::string target;
-    if (!FileToReplace(path, target, error)) return fail(AtomicWriteStep::Create);
+    if (!FileToReplace(path, links, target, error)) return fail(AtomicWriteStep::Create);
     std::string temp = target + ".XXXXXX";
     const int fd = Injected(FileFaultStep::Create, path) ? -1 : ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -136,7 +137,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     // Keep the old file's permissions; a new file gets the usual 0666 less the umask.
     struct stat old {};
     mode_t mode;
-    if (::stat(target.c_str(), &old) == 0) {
+    if (::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         mode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);

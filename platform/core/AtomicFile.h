@@ -11,11 +11,15 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 // file could not replace the old one.
 enum class AtomicWriteStep { Create, Write, Replace };
 
-// A path that is a symbolic link replaces the file at the end of its chain, and the link stays;
-// a path that is neither a regular file nor absent (a folder, a device, a pipe) is refused at
+// What a write does with a path that is a symbolic link: replace the file at the end of its
+// chain and keep the link (the user's files), or replace the link itself (the program's own
+// scratch files, which must never write through a link planted at their name).
+enum class AtomicLinks { Follow, ReplaceLink };
+
+// A path that is neither a regular file nor absent (a folder, a device, a pipe) is refused at
 // the Create step and left alone.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::string& error,
-                     AtomicWriteStep* failedStep = nullptr);
+                     AtomicWriteStep* failedStep = nullptr, AtomicLinks links = AtomicLinks::Follow);
 // Appends bytes to the end of the file, creating it when missing (for logs written line by line).
 bool AppendToFile(const std::string& path, const std::string& bytes, std::string& error);
 

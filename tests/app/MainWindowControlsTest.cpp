@@ -21,7 +21,7 @@ protected:
     {
         ProgramFixture::SetUp();
         std::filesystem::create_directories(folder + "Configs");
-        WriteFile(folder + "Configs/Home.klc", Fixture("Home.klc"));
+        WriteFile(folder + "Configs/Home.klc", Fixture("Whole.klc"));
         WriteFile(IniPath(), "[DataBase]\nklc_Path=" + folder + "Configs\n");
         CreateProgramWindows(*application);
         main = Frm_KALD;

@@ -124,6 +124,74 @@ TEST_F(WriteLoad, SystemFileNotReadWholeIsNotWritten)
     EXPECT_FALSE(session.Systems[0].Checked);
 }
 
+struct TypelessCase {
+    const char* label;
+    std::vector<std::string> lines;  // the system file
+};
+
+class WriteLoadTypeless : public WriteLoad, public testing::WithParamInterface<TypelessCase> {};
+
+// Such a file went out as a default system, "CSY,CNV", and was then handled as trunked.
+TEST_P(WriteLoadTypeless, ASystemFileWithoutItsSystemRecordIsNotWritten)
+{
+    SaveSystem(folder.Path(), "Here", *MakeConventional("Here", 1, 1));
+    TStringList file;
+    for (const auto& line : GetParam().lines) file.Add(line);
+    file.SaveToFile(folder.Path() + "Bare.kls");
+    Load(ConfigLines({"Bare", "Here"}));
+    ASSERT_GE(session.Messages().size(), 2u);
+    EXPECT_EQ(session.Messages()[0],
+              "Error : System file \"Bare\" could not be read whole. It holds no system record.");
+    EXPECT_EQ(session.Messages()[1], "1 system(s) excluded from  configuration because of error.");
+    EXPECT_FALSE(session.Systems[0].Enabled);
+    EXPECT_FALSE(session.Systems[0].Checked);
+    EXPECT_TRUE(session.Systems[1].Checked);
+
+    session.WriteConfiguration = false;
+    session.SetWriteState(3);
+    ASSERT_TRUE(session.StartSerialWrite(*session.Configuration()));
+    const Strings list(session.CommandList->begin(), session.CommandList->end());
+    EXPECT_EQ(list, (Strings{"MEM", "//sys=\"Here\"", "CSY,CNV", "SIN,Here", "AGC", "GIN,Group 1", "ACC",
+                             "CIN,Ch1,01550000", "MEM"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WriteLoadTypeless,
+                         testing::Values(TypelessCase{"Empty", {}},
+                                         TypelessCase{"OnlyAGroup", {"CGroup,\"Group 1\"", "Channel,Ch1,01550000"}}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+struct CutConfigCase {
+    const char* label;
+    int keep;  // lines kept from the start; negative: lines dropped from the end
+    const char* missing;
+};
+
+class WriteLoadCutConfig : public WriteLoad, public testing::WithParamInterface<CutConfigCase> {};
+
+// A configuration file cut short is refused with a message, and nothing is loaded to write.
+TEST_P(WriteLoadCutConfig, IsRefusedWithAMessage)
+{
+    SaveSystem(folder.Path(), "Here", *MakeConventional("Here", 1, 1));
+    const TStringList whole = ConfigLines({"Here", "Here"});
+    const int keep = GetParam().keep >= 0 ? GetParam().keep : whole.Count() + GetParam().keep;
+    TStringList lines;
+    for (int i = 0; i < keep; ++i) lines.Add(whole[i]);
+    session.Reset();
+    AnsiString error;
+    session.LoadConfiguration(lines, error);
+    EXPECT_EQ(error, "Configuration file could not be read whole (no " + std::string(GetParam().missing) +
+                         " record). Nothing is written to the scanner.");
+    EXPECT_FALSE(session.HasConfiguration());
+    EXPECT_TRUE(session.Systems.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WriteLoadCutConfig,
+                         testing::Values(CutConfigCase{"Empty", 0, "MDL"},
+                                         CutConfigCase{"HeaderOnly", 1, "MDL"},
+                                         CutConfigCase{"CutInTheBands", 12, "CLOSECALL"},
+                                         CutConfigCase{"CutAmongTheSystems", -2, "BARANTENNA"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(WriteLoad, ConfigurationNotReadWholeKeepsTheScannersSettings)
 {
     SaveSystem(folder.Path(), "Here", *MakeConventional("Here", 1, 1));

@@ -69,7 +69,7 @@ TEST(IniFile, AHugeFileReadsWholeByTheSameRules)
     ini.WriteString("S499", "key0", "new");
     EXPECT_EQ(ini.ReadString("S499", "Key0", ""), "new");
     ini.WriteString("S250", "key0", "back");
-    EXPECT_TRUE(ini.Text().ends_with("[S500]\r\nkey0=back\r\n\r\n"));
+    EXPECT_TRUE(ini.Text().ends_with("[S250]\r\nkey0=back\r\n\r\n"));
 }
 
 TEST(IniFile, FileRoundTripAndAMissingFileIsEmpty)
