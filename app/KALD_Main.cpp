@@ -33,15 +33,6 @@ AnsiString FolderOf(const AnsiString& path)
     return slash == AnsiString::npos ? AnsiString() : path.substr(0, slash + 1);
 }
 
-// The file name with its extension replaced by ".INI" (added when it has none).
-AnsiString IniNameFor(const AnsiString& programFile)
-{
-    AnsiString name = programFile.substr(programFile.find_last_of('/') + 1);
-    const size_t dot = name.find_last_of('.');
-    if (dot != AnsiString::npos && dot > 0) name.erase(dot);
-    return name + ".INI";
-}
-
 bool FileExists(const AnsiString& path)
 {
     struct stat info {};
@@ -305,8 +296,10 @@ void TFrm_KALD::KALD_create(TObject*)
     HookWindowProc();
     WindowsFamily = GetWindowsFamily();
     const AnsiString programFile = Application ? Application->ExeName() : AnsiString();
-    ProgramFolder = ProgramFolderFor(programFile);
-    IniFileName = ProgramFolder + IniNameFor(programFile);
+    const TProgramFolders folders = ProgramFoldersFor(programFile);
+    ProgramFolder = folders.Program;
+    SettingsFolder = folders.Settings;
+    IniFileName = SettingsFolder + IniNameFor(programFile);
     SetCurrentModel("QM740C");
     SetCaption(ModelName() + " Halvex Trellis");
     ProductTag = ModelName() + " KALD";
@@ -316,7 +309,7 @@ void TFrm_KALD::KALD_create(TObject*)
     ConfigFolder.clear();
     SystemFolder.clear();
     LogLines = std::make_unique<TStringList>();
-    logFile_ = std::make_unique<LogFileWriter>(ProgramFolder + "KALD.log");
+    logFile_ = std::make_unique<LogFileWriter>(SettingsFolder + "KALD.log");
     const TMemIniFile ini(IniFileName);
     ReadSettings(ini, *this, FormPlacements);
 }

@@ -14,7 +14,8 @@ struct KaldSettings {
     AnsiString WindowsFamily;
     AnsiString ProductTag;
     AnsiString VersionText;
-    AnsiString ProgramFolder;  // ends with "/"
+    AnsiString ProgramFolder;   // ends with "/": the database default, the On-Air sounds
+    AnsiString SettingsFolder;  // ends with "/": the settings file and the log
     AnsiString IniFileName;
     int BaudRate = 0;
     AnsiString PortName;

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/ProgramInfo.h"
@@ -52,23 +51,49 @@ AnsiString GetFileVersion(const std::string& fileName, const std::string& progra
     return FourPartVersion(ProgramVersionText());
 }
 
-AnsiString ProgramFolderFor(const std::string& programFile)
+AnsiString IniNameFor(const std::string& programFile)
 {
-    AnsiString folder = programFile;
-    const size_t slash = folder.find_last_of('/');
-    folder = slash == AnsiString::npos ? AnsiString("./") : folder.substr(0, slash + 1);
-    if (access(folder.c_str(), W_OK) == 0) return folder;
+    AnsiString name = programFile.substr(programFile.find_last_of('/') + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != AnsiString::npos && dot > 0) name.erase(dot);
+    return name + ".INI";
+}
 
-    AnsiString base;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/') {
-        base = config;
-    } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-        base = AnsiString(home) + "/.config";
-    } else {
-        return folder;  // nowhere better; writes will report their failure
-    }
-    mkdir(base.c_str(), 0700);
-    const AnsiString own = base + "/qm740c-kald/";
-    if (mkdir(own.c_str(), 0700) != 0 && errno != EEXIST) return folder;
-    return own;
+namespace {
+
+// $variable when it names an absolute folder, else home + fallback; empty without either.
+AnsiString BaseFolder(const char* variable, const char* fallback)
+{
+    if (const char* value = std::getenv(variable); value && value[0] == '/') return value;
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return AnsiString(home) + fallback;
+    return {};
+}
+
+// Creates the folder and any missing folder above it with mode 0700; true when it is there.
+bool MakeFolders(const AnsiString& folder)
+{
+    for (size_t slash = folder.find('/', 1); slash != AnsiString::npos; slash = folder.find('/', slash + 1))
+        mkdir(folder.substr(0, slash).c_str(), 0700);
+    struct stat info {};
+    return (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) && stat(folder.c_str(), &info) == 0 &&
+           S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+TProgramFolders ProgramFoldersFor(const std::string& programFile)
+{
+    const size_t slash = programFile.find_last_of('/');
+    const AnsiString own = slash == std::string::npos ? AnsiString("./") : programFile.substr(0, slash + 1);
+    struct stat info {};
+    if (stat((own + IniNameFor(programFile)).c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        return {own, own};
+
+    TProgramFolders folders{own, own};
+    const AnsiString config = BaseFolder("XDG_CONFIG_HOME", "/.config");
+    const AnsiString data = BaseFolder("XDG_DATA_HOME", "/.local/share");
+    // Without a home there is nowhere better; the writes then report their failures.
+    if (!config.empty() && MakeFolders(config + "/qm740c-kald")) folders.Settings = config + "/qm740c-kald/";
+    if (!data.empty() && MakeFolders(data + "/qm740c-kald")) folders.Program = data + "/qm740c-kald/";
+    return folders;
 }

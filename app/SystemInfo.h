@@ -14,7 +14,19 @@ AnsiString GetFileVersion(const std::string& fileName, const std::string& progra
 // The four-number form of a version text: "1.0" gives "1.0.0.0".
 AnsiString FourPartVersion(std::string_view version);
 
-// Where the program keeps its settings file and its log: the program file's folder when the
-// user may write it, else $XDG_CONFIG_HOME/qm740c-kald/ (default ~/.config/qm740c-kald/),
-// created with mode 0700. Ends with "/".
-AnsiString ProgramFolderFor(const std::string& programFile);
+// Where the program keeps what it writes, each folder ending with "/".
+struct TProgramFolders {
+    AnsiString Settings;  // the settings file and the log
+    AnsiString Program;   // ProgramFolder: the database default, the On-Air sound files
+};
+
+// The settings file's name for a program file: its name with ".INI" for its extension.
+AnsiString IniNameFor(const std::string& programFile);
+
+// A portable install, whose program folder already holds the settings file, keeps everything
+// there. Otherwise the settings go to $XDG_CONFIG_HOME/qm740c-kald/ (default
+// ~/.config/qm740c-kald/) and the program folder is $XDG_DATA_HOME/qm740c-kald/ (default
+// ~/.local/share/qm740c-kald/), each created with mode 0700 when missing, so that nothing the
+// user makes lands inside a build or source tree. Only without any home folder does the program
+// file's folder serve.
+TProgramFolders ProgramFoldersFor(const std::string& programFile);

@@ -109,7 +109,7 @@ TEST_F(LogTest, FrequentAppendsOnlyTheNewLinesToTheFileOfTheRun)
 
 TEST_F(LogTest, ALogFileThatCannotBeWrittenIsReportedOnceAndLoggingGoesOn)
 {
-    ASSERT_EQ(mkdir(LogPath().c_str(), 0700), 0);  // a folder where the file should be
+    ASSERT_TRUE(std::filesystem::create_directories(LogPath()));  // a folder where the file should be
     TFrm_KALD* main = Start("Frequent");
     main->AddLog("first");
     main->AddLog("second");

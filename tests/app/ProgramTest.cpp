@@ -18,7 +18,9 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <sys/stat.h>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -65,7 +67,7 @@ TEST_F(ProgramTest, TheLinkWindowsReadAndWriteTheMainWindowsSettings)
     Launch();
     OaPSetupBindings& onAir = OaPBindings();
     EXPECT_EQ(onAir.Link, static_cast<OnAirLink*>(Frm_Setup));
-    EXPECT_EQ(onAir.ProgramFolder, folder);
+    EXPECT_EQ(onAir.ProgramFolder, DataFolder());
     EXPECT_EQ(onAir.ReadSettings().PCVolume, 65);
     OnAirSettings changed = onAir.ReadSettings();
     changed.Preamble1 = 99;
@@ -242,6 +244,46 @@ TEST_F(ProgramTest, TheWholeProgramRunsAndEndsWithExitCodeZero)
     std::filesystem::current_path(workingFolder);
     ASSERT_EQ(exitCode, 0);
     EXPECT_NE(ReadFile(IniPath()).find("[Screen]\r\nF100=("), std::string::npos);
+}
+
+// Deleting the folder the program was built in must not delete the user's settings and data.
+TEST_F(ProgramTest, NothingTheUserMakesLandsBesideTheProgramFile)
+{
+    WriteFile(IniPath(), "[Misc]\nlog=Yes\n");
+    application.reset();
+    QTimer::singleShot(0, [this] {
+        clock.Advance(2000);
+        if (Frm_KALD) Frm_KALD->AddLog("a line");
+        if (Frm_KALD && Frm_KALD->Visible()) Frm_KALD->Btn_Exit->Click();
+    });
+    const auto workingFolder = std::filesystem::current_path();
+    ASSERT_EQ(WinMain(folder + "QM740C_KALD"), 0);
+    const auto workedIn = std::filesystem::current_path();
+    std::filesystem::current_path(workingFolder);
+    EXPECT_EQ(workedIn.string() + "/", DataFolder());
+    std::vector<std::string> beside;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        beside.push_back(entry.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"config", "data"}));
+    EXPECT_NE(ReadFile(LogPath()).find("a line"), std::string::npos);
+    struct stat info {};
+    ASSERT_EQ(stat(DataFolder().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(ProgramTest, APortableInstallKeepsEverythingBesideTheProgramFile)
+{
+    WriteFile(folder + "QM740C_KALD.INI", "[Misc]\nlog=Yes\n");
+    Launch();
+    EXPECT_EQ(Frm_KALD->SettingsFolder, folder);
+    EXPECT_EQ(Frm_KALD->ProgramFolder, folder);
+    Frm_KALD->AddLog("a line");
+    EndProgram();
+    EXPECT_NE(ReadFile(folder + "KALD.log").find("a line"), std::string::npos);
+    EXPECT_NE(ReadFile(folder + "QM740C_KALD.INI").find("[Screen]"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder + "config"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "data"));
 }
 
 struct EscapeCase {

@@ -52,7 +52,8 @@ TEST_P(SettingsFileTest, ReadsThenRewritesExactly)
     EXPECT_EQ(main->Preamble2, c.preamble2);
     EXPECT_EQ(main->PCVolume, c.pcVolume);
     EXPECT_EQ(main->IniFileName, IniPath());
-    EXPECT_EQ(main->ProgramFolder, folder);
+    EXPECT_EQ(main->ProgramFolder, DataFolder());
+    EXPECT_EQ(main->SettingsFolder, SettingsFolder());
     EndProgram();
     EXPECT_EQ(ReadFile(IniPath()), Fixture(c.rewritten));
     EXPECT_TRUE(boxes.Shown().empty());
@@ -80,7 +81,7 @@ class SettingsFailures : public ProgramFixture {};
 
 TEST_F(SettingsFailures, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheEndGoesOn)
 {
-    ASSERT_EQ(mkdir(IniPath().c_str(), 0700), 0);  // a folder where the file should be
+    ASSERT_TRUE(std::filesystem::create_directories(IniPath()));  // a folder where the file should be
     auto* main = NewForm<TFrm_KALD>(application.get());
     EXPECT_EQ(main->PortName, "COM1");
     EndProgram();
