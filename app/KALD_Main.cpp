@@ -418,11 +418,16 @@ void TFrm_KALD::M_H_ContentsClick(TObject*)
 {
     const AnsiString folder = FolderOf(Application ? Application->ExeName() : AnsiString());
     const AnsiString helpFile = folder + ModelName() + ".hlp";
+    const AnsiString htmlHelpFile = folder + ModelName() + " KALD Help.chm";
     // No WinHelp viewer here: a ".hlp" file goes to the desktop's handler like the other form.
+    // With neither, the desktop would silently do nothing.
     if (FileExists(helpFile))
         ShellOpen(helpFile);
+    else if (FileExists(htmlHelpFile))
+        ShellOpen(htmlHelpFile);
     else
-        ShellOpen(folder + ModelName() + " KALD Help.chm");
+        ShowMessage("No help file is installed: neither \"" + helpFile + "\" nor \"" + htmlHelpFile +
+                    "\" was found.");
 }
 
 void TFrm_KALD::M_H_About_KALDClick(TObject*) { Frm_AboutBox->Show(); }

@@ -8,6 +8,8 @@
 #include "model/SystemFile.h"
 #include "tests/app/DatabaseFixture.h"
 
+#include <cerrno>
+
 namespace {
 
 class EditorHandOff : public DatabaseFixture {
@@ -294,6 +296,27 @@ TEST_F(EditorHandOff, TheSaveCommandAsksWithoutNoAndKeepsTheEditorOpen)
     EXPECT_FALSE(Frm_Sys_Editor->Visible());
     EXPECT_EQ(modals.Pending(), 0);
     EXPECT_EQ(Selected(Frm_KALD->ListBox3), "South");
+}
+
+// The plain save question's "Save as": a write that fails keeps the old name and the changes
+// marked, and says why; nothing is added to the list.
+TEST_F(EditorHandOff, ASaveAsWhoseWriteFailsKeepsTheOldName)
+{
+    EditSystem("North");
+    Frm_Sys_Editor->Modified = true;
+    modals.Queue(Press(&TFrm_save_dlg::Button2));
+    modals.Queue(NameAndOk(Frm_save_sys_name, Frm_save_sys_name->Edit1, Frm_save_sys_name->Button1, "South"));
+    {
+        ScopedFileFault fault(FileFaultStep::Write, ENOSPC, "South.kls");
+        Frm_Sys_Editor->M_F_SaveClick(nullptr);
+    }
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>({"Write error at file : " + systems + "South.kls"}));
+    EXPECT_TRUE(Frm_Sys_Editor->Visible());
+    EXPECT_EQ(Frm_Sys_Editor->SystemName, "North");
+    EXPECT_EQ(Frm_Sys_Editor->Caption(), "System Editor - North");
+    EXPECT_TRUE(Frm_Sys_Editor->Modified);
+    EXPECT_FALSE(Exists(systems + "South.kls"));
+    EXPECT_EQ(Items(Frm_KALD->ListBox3), std::vector<AnsiString>({"North"}));
 }
 
 TEST_F(EditorHandOff, TheSaveQuestionsKeys)

@@ -343,14 +343,21 @@ TEST_F(ProgramTest, HeaderPictureOpensTheScannerPage)
     EXPECT_EQ(Frm_Start->Image1->PictureHeight(), 365);
 }
 
-TEST_F(ProgramTest, HelpContentsPrefersTheHlpFileElseHandsTheChmToTheShell)
+TEST_F(ProgramTest, HelpContentsPrefersTheHlpFileThenTheChmElseSaysNoneIsInstalled)
 {
     Launch();
+    Frm_KALD->M_H_Contents->Click();
+    EXPECT_TRUE(shell.Opened().empty());
+    EXPECT_EQ(boxes.Texts(), (std::vector<AnsiString>{"No help file is installed: neither \"" + folder +
+                                                      "QM740C.hlp\" nor \"" + folder +
+                                                      "QM740C KALD Help.chm\" was found."}));
+    WriteFile(folder + "QM740C KALD Help.chm", "help");
     Frm_KALD->M_H_Contents->Click();
     WriteFile(folder + "QM740C.hlp", "help");
     Frm_KALD->M_H_Contents->Click();
     EXPECT_EQ(shell.Opened(),
               (std::vector<AnsiString>{folder + "QM740C KALD Help.chm", folder + "QM740C.hlp"}));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 }  // namespace
