@@ -1,19 +1,34 @@
 #include "platform/qt/Control.h"
 
+#include <QVariant>
 #include <QWidget>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/Keys.h"
+
+namespace {
+
+constexpr const char* kControlProperty = "kaldControl";
+
+void MarkWidget(QWidget* widget, TControl* control)
+{
+    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
+}
+
+}  // namespace
 
 TControl::TControl(TWinControl* parent, QWidget* widget)
     : TComponent(parent), visible_(true), widget_(widget), parent_(parent)
 {
     if (parent) widget->setParent(parent->ClientWidget());
     widget->setVisible(true);
+    MarkWidget(widget, this);
 }
 
 TControl::TControl(TComponent* owner, QWidget* widget, bool)
     : TComponent(owner), visible_(false), widget_(widget)
 {
+    MarkWidget(widget, this);
 }
 
 TControl::~TControl()
@@ -69,7 +84,17 @@ void TControl::SetCursor(TCursor cursor)
 
 void TControl::SetFocus()
 {
+    if (auto* input = dynamic_cast<TInputEvents*>(this)) input->FocusRequested();
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+TControl* TControl::ControlOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QVariant mark = w->property(kControlProperty);
+        if (mark.isValid()) return static_cast<TControl*>(mark.value<void*>());
+    }
+    return nullptr;
 }
 
 bool TControl::Focused() const { return widget_ && widget_->hasFocus(); }

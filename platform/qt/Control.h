@@ -24,6 +24,9 @@ public:
 
     QWidget* Widget() const { return widget_; }
     TWinControl* Parent() const { return parent_; }
+    // The control whose widget is widget or holds it (as a combo box holds its edit field);
+    // nullptr when there is none below the window.
+    static TControl* ControlOf(QWidget* widget);
 
     virtual int Left() const;
     virtual int Top() const;

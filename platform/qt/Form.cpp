@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/Keys.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/QtText.h"
 
@@ -178,6 +179,35 @@ void TForm::SetFormStyle(TFormStyle style)
 }
 
 QWidget* TForm::ClientWidget() const { return client_; }
+
+TControl* TForm::ActiveControl() const
+{
+    TControl* control = ControlOf(window_->focusWidget());
+    return control == this ? nullptr : control;
+}
+
+bool TForm::CommitFocusedControl()
+{
+    TControl* control = ActiveControl();
+    auto* input = dynamic_cast<TInputEvents*>(control);
+    return !input || input->RunExitCheck(control);
+}
+
+void TForm::MoveFocusCommitted(QWidget* widget)
+{
+    TControl* control = ActiveControl();
+    if (!widget || ControlOf(widget) == control) return;
+    auto* input = dynamic_cast<TInputEvents*>(control);
+    if (input) input->SkipNextExit(true);
+    widget->setFocus(Qt::OtherFocusReason);
+    if (input) input->SkipNextExit(false);
+}
+
+TForm* GetParentForm(TControl* control)
+{
+    while (control && !dynamic_cast<TForm*>(control)) control = control->Parent();
+    return static_cast<TForm*>(control);
+}
 
 void TForm::AfterConstruction() { Fire(OnCreate); }
 

@@ -71,6 +71,18 @@ public:
     QWidget* ClientWidget() const override;
     TMainMenu* Menu() const { return menu_; }
 
+    // The control that has the focus in this window, or gets it when the window is activated;
+    // nullptr for none.
+    TControl* ActiveControl() const;
+    // Runs the exit check (OnExit) of the focused control, as moving the focus away would, but
+    // leaves the focus where it is; false when the check refused (its handler put the focus
+    // back). Save, Print, Close and the like call it first and stop on false; it works also
+    // while the window is not active.
+    bool CommitFocusedControl();
+    // Platform internal: gives the focus to widget after CommitFocusedControl passed, without
+    // running the focused control's exit check a second time.
+    void MoveFocusCommitted(QWidget* widget);
+
     // Modal use (Modal.h): shows the form, waits until ModalResult is set or the form is hidden,
     // hides it and returns the result (mrCancel when it was hidden without one).
     int ShowModal();
@@ -111,6 +123,9 @@ private:
     int modalResult_ = 0;
     std::function<void()> endModal_;
 };
+
+// The form that holds control (the control itself when it is a form); nullptr for none.
+TForm* GetParentForm(TControl* control);
 
 // Creates a form and fires its OnCreate, as the application's CreateForm does.
 template <class T>

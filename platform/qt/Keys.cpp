@@ -16,7 +16,8 @@ WORD VirtualKeyOf(const QKeyEvent& event)
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<WORD>(VK_F1 + (key - Qt::Key_F1));
     switch (key) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Escape: return VK_ESCAPE;
@@ -48,6 +49,7 @@ char CharOf(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return '\r';
     if (event.key() == Qt::Key_Escape) return 27;
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) return '\t';
     const QString text = event.text();
     if (text.size() != 1 || text[0].unicode() > 0xFF) return 0;
     return static_cast<char>(text[0].unicode());
@@ -55,13 +57,24 @@ char CharOf(const QKeyEvent& event)
 
 bool CountsAsFocusMove(const QFocusEvent& event)
 {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason &&
+           event.reason() != Qt::MenuBarFocusReason;
 }
+
+bool IsTab(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+// The control whose OnExit runs now. A message box shown by it gives the focus back to the
+// window when it closes; that is no move into another control.
+TInputEvents* exitingControl = nullptr;
 
 }  // namespace
 
 bool TInputEvents::DispatchKey(TObject* sender, QKeyEvent& event)
 {
+    if (IsTab(event) && !wantsTab_) return false;
     bool consumed = false;
     GuardEvent([&] {
         WORD key = VirtualKeyOf(event);
@@ -85,23 +98,56 @@ bool TInputEvents::DispatchKey(TObject* sender, QKeyEvent& event)
 
 void TInputEvents::DispatchFocusIn(TObject* sender, const QFocusEvent& event)
 {
+    if (exiting_) {
+        // The exit handler put the focus back: the control stays entered.
+        keptFocus_ = true;
+        entered_ = true;
+        return;
+    }
+    if (exitingControl) return;
     // The activation gives the focus to the window's control without a focus move: that enters
     // it only when it is not still the entered one (the window's first showing).
-    if (event.reason() == Qt::PopupFocusReason) return;
-    if (!CountsAsFocusMove(event) && entered_) return;
+    if (event.reason() == Qt::PopupFocusReason || entered_) return;
     entered_ = true;
     if (!OnEnter) return;
     TNotifyEvent handler = OnEnter;
     GuardEvent([&] { handler(sender); });
 }
 
-void TInputEvents::DispatchFocusOut(TObject* sender, const QFocusEvent& event)
+void TInputEvents::DispatchFocusOut(TObject* sender, const QWidget& widget, const QFocusEvent& event)
 {
-    if (!CountsAsFocusMove(event)) return;
+    if (!CountsAsFocusMove(event) || !entered_ || exiting_) return;
+    // The list of a drop-down box, a menu or another window took the focus.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() != widget.window()) return;
     entered_ = false;
-    if (!OnExit) return;
+    if (skipNextExit_) {
+        skipNextExit_ = false;
+        return;
+    }
+    RunOnExit(sender);
+}
+
+bool TInputEvents::RunExitCheck(TObject* sender) { return RunOnExit(sender); }
+
+bool TInputEvents::RunOnExit(TObject* sender)
+{
+    if (!OnExit) return true;
+    TInputEvents* outer = exitingControl;
+    exitingControl = this;
+    exiting_ = true;
+    keptFocus_ = false;
     TNotifyEvent handler = OnExit;
     GuardEvent([&] { handler(sender); });
+    exiting_ = false;
+    exitingControl = outer;
+    if (keptFocus_) entered_ = true;
+    return !keptFocus_;
+}
+
+void TInputEvents::FocusRequested()
+{
+    if (exiting_) keptFocus_ = true;
 }
 
 namespace {

@@ -140,7 +140,7 @@ private:
 }  // namespace
 
 // Offers the keys typed into the box to the control's handlers, once: a key that the box passes
-// on to its edit field is not offered again.
+// on to its edit field is not offered again. The box's own focus changes enter and leave it.
 class TComboBox::KeyFilter : public QObject {
 public:
     explicit KeyFilter(TComboBox& box) : QObject(box.combo_), box_(box) {}
@@ -148,6 +148,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched == box_.combo_ && event->type() == QEvent::FocusIn)
+            box_.DispatchFocusIn(&box_, *static_cast<QFocusEvent*>(event));
+        if (watched == box_.combo_ && event->type() == QEvent::FocusOut)
+            box_.DispatchFocusOut(&box_, *box_.combo_, *static_cast<QFocusEvent*>(event));
         if (event->type() != QEvent::KeyPress) return false;
         // The edit field hands its focus to the box, which passes the keys on to the field.
         if (watched != box_.combo_ && watched != QApplication::focusWidget()) return false;
@@ -171,7 +175,8 @@ TComboBox::TComboBox(TWinControl* parent)
     });
 }
 
-TComboBox::~TComboBox() = default;
+// A focused box that goes loses its focus on the way out: no handler runs then.
+TComboBox::~TComboBox() { delete keyFilter_; }
 
 int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
 

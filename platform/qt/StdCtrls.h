@@ -54,7 +54,9 @@ private:
 
 enum class TComboBoxStyle { csDropDown, csDropDownList };
 
-// Keys typed into the box (its edit field when it has one) reach OnKeyDown and OnKeyPress.
+// Keys typed into the box (its edit field when it has one) reach OnKeyDown and OnKeyPress;
+// OnEnter and OnExit follow the focus rule of Keys.h (opening the drop-down list leaves the box
+// entered).
 class TComboBox : public TControl, public TInputEvents {
 public:
     explicit TComboBox(TWinControl* parent);

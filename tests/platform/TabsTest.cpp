@@ -1,0 +1,207 @@
+#include "platform/qt/ComCtrls.h"
+#include "platform/qt/Edit.h"
+#include "platform/qt/Form.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A page control of three pages; an edit box on the first one checks its text on exit.
+class PageControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form->SetBounds(0, 0, 400, 300);
+        pages = new TPageControl(form.get());
+        pages->SetBounds(0, 0, 400, 300);
+        for (const char* caption : {"General", "Custom Search", "Systems"}) {
+            auto* sheet = new TTabSheet(pages);
+            sheet->SetCaption(caption);
+        }
+        edit = new TEdit(pages->Pages(0));
+        edit->SetBounds(10, 10, 100, 22);
+        edit->OnExit = [this](TObject*) {
+            events.push_back("exit");
+            if (edit->Text() == "bad") edit->SetFocus();
+        };
+        pages->OnChanging = [this](TObject*, bool& allow) {
+            events.push_back("changing from " + std::to_string(pages->ActivePageIndex()));
+            allow = allowChange;
+        };
+        pages->OnChange = [this](TObject*) { events.push_back("change to " + std::to_string(pages->ActivePageIndex())); };
+    }
+    void ShowActive()
+    {
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    }
+    QTabBar* Bar() const { return pages->Widget()->findChild<QTabBar*>(); }
+    void ClickTab(int index) { QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->tabRect(index).center()); }
+
+    TOwned<TForm> form{NewForm<TForm>(nullptr)};
+    TPageControl* pages = nullptr;
+    TEdit* edit = nullptr;
+    bool allowChange = true;
+    std::vector<std::string> events;
+};
+
+TEST_F(PageControlTest, AClickChecksTheFocusedFieldOnceThenAsksThenChanges)
+{
+    ShowActive();
+    edit->SetFocus();
+    ClickTab(2);
+    EXPECT_EQ(pages->ActivePageIndex(), 2);
+    // The field's exit check ran once, although hiding its page took its focus too.
+    EXPECT_EQ(events, (std::vector<std::string>{"exit", "changing from 0", "change to 2"}));
+    EXPECT_EQ(QApplication::focusWidget(), Bar());
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* text;
+    bool allow;
+    std::vector<std::string> events;
+};
+
+class PageChangeRefusal : public PageControlTest, public ::testing::WithParamInterface<RefusalCase> {
+protected:
+    void Prepare()
+    {
+        edit->SetText(GetParam().text);
+        allowChange = GetParam().allow;
+        edit->SetFocus();
+        events.clear();
+    }
+    void ExpectRefused()
+    {
+        EXPECT_EQ(pages->ActivePageIndex(), 0);
+        EXPECT_EQ(events, GetParam().events);
+        events.clear();
+    }
+};
+
+TEST_P(PageChangeRefusal, RefusesAClick)
+{
+    ShowActive();
+    Prepare();
+    ClickTab(1);
+    ExpectRefused();
+    EXPECT_EQ(QApplication::focusWidget(), edit->Widget());
+}
+
+TEST_P(PageChangeRefusal, RefusesCtrlTabAndTheArrowKeys)
+{
+    ShowActive();
+    Prepare();
+    QTest::keyClick(edit->Widget(), Qt::Key_Tab, Qt::ControlModifier);
+    ExpectRefused();
+    Bar()->setFocus();
+    allowChange = GetParam().allow;
+    QTest::keyClick(Bar(), Qt::Key_Right);
+    EXPECT_EQ(pages->ActivePageIndex(), 0);
+}
+
+TEST_P(PageChangeRefusal, RefusesAChangeFromCodeAlsoInAWindowNeverShown)
+{
+    Prepare();
+    EXPECT_FALSE(pages->SelectPage(1));
+    ExpectRefused();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, PageChangeRefusal,
+    ::testing::Values(RefusalCase{"FieldRefused", "bad", true, {"exit"}},
+                      RefusalCase{"OnChangingRefused", "good", false, {"exit", "changing from 0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PageControlTest, CtrlTabGoesRoundAndSelectPageAsks)
+{
+    ShowActive();
+    pages->SetActivePageIndex(2);
+    EXPECT_TRUE(events.empty());  // the program's change asks nothing
+    Bar()->setFocus();
+    QTest::keyClick(Bar(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages->ActivePageIndex(), 0);
+    EXPECT_TRUE(pages->SelectPage(1));
+    EXPECT_FALSE(pages->SelectPage(1));  // already shown: nothing asked
+    EXPECT_EQ(events, (std::vector<std::string>{"changing from 2", "change to 0", "changing from 0", "change to 1"}));
+}
+
+TEST_F(PageControlTest, AnExceptionInOnChangingRefuses)
+{
+    pages->OnChanging = [](TObject*, bool&) { throw std::runtime_error("no"); };
+    EXPECT_FALSE(pages->SelectPage(1));
+    EXPECT_EQ(pages->ActivePageIndex(), 0);
+}
+
+class TabControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form->SetBounds(0, 0, 400, 300);
+        tabs = new TTabControl(form.get());
+        tabs->SetBounds(10, 10, 380, 280);
+        tabs->OnChanging = [this](TObject*, bool& allow) {
+            events.push_back("changing from " + std::to_string(tabs->TabIndex()));
+            allow = allowChange;
+        };
+        tabs->OnChange = [this](TObject*) { events.push_back("change to " + std::to_string(tabs->TabIndex())); };
+    }
+    QTabBar* Bar() const { return tabs->Widget()->findChild<QTabBar*>(); }
+
+    TOwned<TForm> form{NewForm<TForm>(nullptr)};
+    TTabControl* tabs = nullptr;
+    bool allowChange = true;
+    std::vector<std::string> events;
+};
+
+TEST_F(TabControlTest, TheProgramsTabsReportNoChange)
+{
+    tabs->Tabs().Add("Group A");
+    tabs->Tabs().Add("Group B");
+    tabs->Tabs().Insert(0, "New");
+    tabs->Tabs().SetString(2, "Fire");
+    tabs->SetTabIndex(2);
+    tabs->Tabs().Delete(0);
+    EXPECT_EQ(tabs->Tabs().ToStringList().Text(), "Group A\r\nFire\r\n");
+    EXPECT_EQ(tabs->TabIndex(), 1);
+    tabs->Tabs().Clear();
+    EXPECT_EQ(tabs->TabIndex(), -1);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TabControlTest, AClickAsksAndMayBeRefused)
+{
+    for (const char* caption : {"Police", "Fire", "EMS"}) tabs->Tabs().Add(caption);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    allowChange = false;
+    QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->tabRect(1).center());
+    EXPECT_EQ(tabs->TabIndex(), 0);
+    allowChange = true;
+    QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->tabRect(2).center());
+    EXPECT_EQ(tabs->TabIndex(), 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"changing from 0", "changing from 0", "change to 2"}));
+}
+
+TEST_F(TabControlTest, ChildrenLieInTheAreaBelowTheTabs)
+{
+    tabs->Tabs().Add("Police");
+    form->Show();
+    const TRect area = tabs->DisplayRect();
+    EXPECT_GE(area.Top, Bar()->height());
+    EXPECT_LE(area.Right, tabs->Width());
+    EXPECT_LE(area.Bottom, tabs->Height());
+    auto* edit = new TEdit(tabs);
+    edit->SetBounds(area.Left, area.Top, 50, 20);
+    EXPECT_EQ(edit->Widget()->parentWidget(), tabs->Widget());
+}
+
+}  // namespace
