@@ -90,8 +90,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    QFont lcd = LoadFont(folder, "DejaVuSansMono-Bold.ttf", 11);
-    lcd.setBold(true);
+    QFont small = LoadFont(folder, "DejaVuSansMono-Bold.ttf", 12);
+    small.setBold(true);
+    QFont large = LoadFont(folder, "DejaVuSansMono-Bold.ttf", 14);
+    large.setBold(true);
     const QFont canvas = LoadFont(folder, "DejaVuSansMono.ttf", 13);
 
     QFile file(QString::fromLocal8Bit(argv[2]));
@@ -102,8 +104,8 @@ int main(int argc, char** argv)
     QTextStream out(&file);
     out << "// Written by online/tools/MakeLcdGlyphs.cpp from DejaVu Sans Mono; do not edit.\n"
            "// Each row holds a glyph's pixels, the leftmost in the highest bit.\n\n";
-    WriteSet(out, "kSmallGlyphs", lcd, 0x20, 149, 10, 12, 1.0, 9, 1);
-    WriteSet(out, "kLargeGlyphs", lcd, 0x20, 99, 10, 24, 2.0, 19, 1);
+    WriteSet(out, "kSmallGlyphs", small, 0x20, 149, 10, 12, 1.0, 9, 1);
+    WriteSet(out, "kLargeGlyphs", large, 0x20, 99, 10, 24, 1.5, 19, 1);
     WriteSet(out, "kCanvasGlyphs", canvas, 0x00, 256, 8, 15, 1.0, 12, 0);
     return 0;
 }
