@@ -1,0 +1,90 @@
+#pragma once
+// The grid pages of the configuration editor without widgets: the layout of each grid, its load
+// from the configuration and its save back. A row whose cells still show what the stored
+// record shows keeps the stored texts.
+
+#include <functional>
+
+#include "editors/PageFields.h"
+#include "model/ScannerConfig.h"
+#include "platform/core/GridModel.h"
+
+// "Service Search": one row per service of the model (13 on the QM740C).
+class TServiceSearchPage {
+public:
+    explicit TServiceSearchPage(TGridModel& grid);
+    void Layout();
+    void Load(const TKALD_config& config);
+    void Save(TKALD_config& config, int& modified) const;  // stores (marks modified)
+
+    static constexpr int kRows = 13;
+    TGridModel& Grid;
+};
+
+// The answers of the custom-range question.
+enum class TRangeAnswer { Yes, No, Cancel };
+
+// "Custom Search": ranges 1 .. 9, 0 in rows 1 .. 10.
+class TCustomSearchPage {
+public:
+    explicit TCustomSearchPage(TGridModel& grid);
+    void Layout();
+    void Load(const TKALD_config& config);
+    void Save(TKALD_config& config, int& modified) const;  // assigns
+
+    // True when the page may be left (or the editor closed). With an inverted range, show()
+    // makes the page the active one and ask() puts the question; Yes exchanges the bounds of
+    // every inverted row and keeps the user on the page.
+    bool CheckRanges(const std::function<void()>& show,
+                     const std::function<TRangeAnswer(const AnsiString& text)>& ask);
+
+    static constexpr const char* kInvertedRangeText =
+        "Invalid frequency range exists in Custom Search.\nLower Bound greater than Upper Bound.\n"
+        "Exchange Upper and Lower Bounds?";
+    TGridModel& Grid;
+};
+
+// "Weather Search": the options and the five SAME groups.
+class TWeatherPage {
+public:
+    explicit TWeatherPage(TGridModel& grid);
+    void Layout();
+    void Load(const TKALD_config& config);
+    void Save(TKALD_config& config, int& modified) const;
+
+    bool Priority = false, Attenuator = false;
+    TComboField Delay;
+    TGridModel& Grid;
+};
+
+// "Tone Out": channels 1 .. 9, 0 in rows 1 .. 10.
+class TToneOutPage {
+public:
+    explicit TToneOutPage(TGridModel& grid);
+    void Layout();
+    void Load(const TKALD_config& config);
+    void Save(TKALD_config& config, int& modified) const;  // assigns
+
+    TGridModel& Grid;
+};
+
+// "Quick Keys": the system quick keys, and the chooser of the group quick keys' system.
+class TQuickKeysPage {
+public:
+    TQuickKeysPage(TGridModel& systemKeys, TGridModel& groupKeys);
+    void Layout();
+    void Load(const TKALD_config& config);
+    // Refills the system chooser with nothing chosen and hides the group grid.
+    void Reset(const TKALD_config& config);
+    // Assigns the system quick keys; positions no row covers keep their character.
+    void Save(TKALD_config& config) const;
+
+    // The 1-based position of quick key k in the configuration's text.
+    static int KeyPosition(int key);
+
+    TComboField GroupSystem;
+    bool GroupKeysShown = false;
+    AnsiString GroupLabel;
+    TGridModel& SystemKeys;
+    TGridModel& GroupKeys;
+};

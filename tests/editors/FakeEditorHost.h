@@ -1,0 +1,54 @@
+#pragma once
+// An editor host that records what the editors ask of the main window and answers as scripted;
+// it installs itself while it lives.
+
+#include <functional>
+#include <vector>
+
+#include "editors/EditorHost.h"
+#include "model/ScannerConfig.h"
+
+class FakeEditorHost : public TEditorHost {
+public:
+    explicit FakeEditorHost(AnsiString systemFolder = {}) : systemFolder_(std::move(systemFolder))
+    {
+        previous_ = SetEditorHost(this);
+    }
+    ~FakeEditorHost() override { SetEditorHost(previous_); }
+    FakeEditorHost(const FakeEditorHost&) = delete;
+    FakeEditorHost& operator=(const FakeEditorHost&) = delete;
+
+    void AddLog(std::string_view text) override { log.emplace_back(text); }
+    bool AskSaveConfig(AnsiString& name, TKALD_config* config) override
+    {
+        ++saveQuestions;
+        if (onSave) return onSave(name, config);
+        return saveAnswer;
+    }
+    bool AskSaveSystem(AnsiString&, TKALD_system*) override { return false; }
+    bool CloseConfigEditor(AnsiString& name, TKALD_config* config, bool modified) override
+    {
+        closeRequests.push_back(modified);
+        if (onClose) return onClose(name, config, modified);
+        return closeAnswer;
+    }
+    bool CloseSystemEditor(AnsiString&, TKALD_system*, bool) override { return true; }
+    TDatabaseFolder ConfigDatabaseFolder() const override { return TDatabaseFolder("", ".klc"); }
+    TDatabaseFolder SystemDatabaseFolder() const override { return TDatabaseFolder(systemFolder_, ".kls"); }
+    void PrintLines(const TStringList& lines) override { printed.push_back(lines); }
+    void ShowHelp() override { ++helpShown; }
+
+    std::function<bool(AnsiString&, TKALD_config*)> onSave;
+    std::function<bool(AnsiString&, TKALD_config*, bool)> onClose;
+    bool saveAnswer = true;
+    bool closeAnswer = true;
+    int saveQuestions = 0;
+    int helpShown = 0;
+    std::vector<bool> closeRequests;
+    std::vector<TStringList> printed;
+    std::vector<AnsiString> log;
+
+private:
+    AnsiString systemFolder_;
+    TEditorHost* previous_ = nullptr;
+};
