@@ -200,6 +200,88 @@ void TGridModel::SetGridLineWidth(int width)
     Notify(TGridChange::Layout);
 }
 
+int TGridModel::FixedWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < fixedCols_; ++c) width += colWidths_[c] + gridLineWidth_;
+    return width;
+}
+
+int TGridModel::FixedHeight() const
+{
+    int height = 0;
+    for (int r = 0; r < fixedRows_; ++r) height += rowHeights_[r] + gridLineWidth_;
+    return height;
+}
+
+int TGridModel::ColLeft(int col) const
+{
+    if (col < 0 || col >= colCount_ || (col >= fixedCols_ && col < leftCol_)) return -1;
+    int x = 0;
+    for (int c = 0; c < std::min(col, fixedCols_); ++c) x += colWidths_[c] + gridLineWidth_;
+    for (int c = leftCol_; c < col; ++c) x += colWidths_[c] + gridLineWidth_;
+    return x;
+}
+
+int TGridModel::RowTop(int row) const
+{
+    if (row < 0 || row >= rowCount_ || (row >= fixedRows_ && row < topRow_)) return -1;
+    int y = 0;
+    for (int r = 0; r < std::min(row, fixedRows_); ++r) y += rowHeights_[r] + gridLineWidth_;
+    for (int r = topRow_; r < row; ++r) y += rowHeights_[r] + gridLineWidth_;
+    return y;
+}
+
+namespace {
+
+// The index whose span holds pos: the fixed ones from 0, then the others from first on.
+int IndexAt(int pos, const std::vector<int>& sizes, int fixed, int first, int line)
+{
+    if (pos < 0) return -1;
+    int edge = 0;
+    const int count = static_cast<int>(sizes.size());
+    for (int i = 0; i < count; ++i) {
+        if (i == fixed) i = std::max(first, fixed);
+        if (i >= count) break;
+        edge += sizes[i] + line;
+        if (pos < edge) return i;
+    }
+    return -1;
+}
+
+int CountFitting(int space, const std::vector<int>& sizes, int first, int line)
+{
+    int fitting = 0;
+    const int count = static_cast<int>(sizes.size());
+    for (int i = first; i < count; ++i) {
+        space -= sizes[i] + line;
+        if (space < 0 && fitting > 0) break;
+        ++fitting;
+        if (space <= 0) break;
+    }
+    return fitting;
+}
+
+}  // namespace
+
+void TGridModel::MouseToCell(int x, int y, int& col, int& row) const
+{
+    col = IndexAt(x, colWidths_, fixedCols_, leftCol_, gridLineWidth_);
+    row = IndexAt(y, rowHeights_, fixedRows_, topRow_, gridLineWidth_);
+}
+
+int TGridModel::RowsFitting(int clientHeight) const
+{
+    if (fixedRows_ >= rowCount_) return 0;
+    return CountFitting(clientHeight - FixedHeight(), rowHeights_, topRow_, gridLineWidth_);
+}
+
+int TGridModel::ColsFitting(int clientWidth) const
+{
+    if (fixedCols_ >= colCount_) return 0;
+    return CountFitting(clientWidth - FixedWidth(), colWidths_, leftCol_, gridLineWidth_);
+}
+
 void TGridModel::SetOptions(TGridOptions options)
 {
     options_ = options;

@@ -141,6 +141,22 @@ public:
     int GridLineWidth() const { return gridLineWidth_; }
     void SetGridLineWidth(int width);
 
+    // Where cells lie in the view's client area, in pixels from its top left corner: fixed
+    // columns (rows) first, then the others from LeftCol (TopRow) on, each cell followed by a
+    // grid line. A column (row) scrolled out of view gives -1.
+    int FixedWidth() const;
+    int FixedHeight() const;
+    int ColLeft(int col) const;
+    int RowTop(int row) const;
+    // The cell under a point (a grid line counts to the cell before it); -1 for a column (row)
+    // where no cell is.
+    void MouseToCell(int x, int y, int& col, int& row) const;
+    // How many non-fixed rows (columns) from TopRow (LeftCol) fit whole in a client area that
+    // high (wide); at least 1 while there is such a row (column). The view passes this to
+    // SetVisibleRowCount (SetVisibleColCount).
+    int RowsFitting(int clientHeight) const;
+    int ColsFitting(int clientWidth) const;
+
     TGridOptions Options() const { return options_; }
     bool HasOption(TGridOption option) const { return (options_ & option) != 0; }
     void SetOptions(TGridOptions options);

@@ -7,15 +7,22 @@
 
 #include "platform/qt/QtText.h"
 
-namespace {
-
 QColor ToQColor(TColor color)
 {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-}  // namespace
+QFont ToQFont(const TFont& font, const QFont& base)
+{
+    QFont qfont = base;
+    if (!font.Name.empty()) qfont.setFamily(ToQString(font.Name));
+    if (font.Height > 0) qfont.setPixelSize(font.Height);
+    qfont.setBold(font.Bold);
+    qfont.setItalic(font.Italic);
+    qfont.setUnderline(font.Underline);
+    return qfont;
+}
 
 void ApplyBackground(QWidget& widget, TColor color)
 {
@@ -28,13 +35,7 @@ void ApplyBackground(QWidget& widget, TColor color)
 
 void ApplyFont(QWidget& widget, const TFont& font)
 {
-    QFont qfont = widget.font();
-    if (!font.Name.empty()) qfont.setFamily(ToQString(font.Name));
-    if (font.Height > 0) qfont.setPixelSize(font.Height);
-    qfont.setBold(font.Bold);
-    qfont.setItalic(font.Italic);
-    qfont.setUnderline(font.Underline);
-    widget.setFont(qfont);
+    widget.setFont(ToQFont(font, widget.font()));
     if (font.Color != clDefault) {
         QPalette palette = widget.palette();
         palette.setColor(QPalette::WindowText, ToQColor(font.Color));

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class QColor;
+class QFont;
 class QWidget;
 
 // 0x00BBGGRR, as the class library stores colours.
@@ -19,6 +21,11 @@ constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clGray = 0x808080;
 constexpr TColor clSkyBlue = 0xF0CAA6;
 constexpr TColor clBtnFace = 0xF0F0F0;
+// The desktop's usual window and selection colours.
+constexpr TColor clWindow = 0xFFFFFF;
+constexpr TColor clWindowText = 0x000000;
+constexpr TColor clHighlight = 0xD77800;
+constexpr TColor clHighlightText = 0xFFFFFF;
 // "Whatever the style gives": the control keeps its palette.
 constexpr TColor clDefault = 0x20000000;
 
@@ -40,6 +47,9 @@ struct TRect {
     int Bottom = 0; // exclusive
 };
 
-// Applied to a widget's palette and font (platform internals).
+// Platform internals: colours and fonts in Qt's terms (a font's unset parts come from base),
+// and applied to a widget's palette and font.
+QColor ToQColor(TColor color);
+QFont ToQFont(const TFont& font, const QFont& base);
 void ApplyBackground(QWidget& widget, TColor color);
 void ApplyFont(QWidget& widget, const TFont& font);

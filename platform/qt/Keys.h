@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/core/InputCodes.h"
 #include "platform/core/Object.h"
 
 class QFocusEvent;
@@ -22,42 +23,13 @@ class QKeyEvent;
 class QWidget;
 class TForm;
 
-using WORD = uint16_t;
-
-struct TShiftState {
-    bool Shift = false;
-    bool Alt = false;
-    bool Ctrl = false;
-    // The mouse buttons held, for mouse events.
-    bool Left = false;
-    bool Right = false;
-    bool Middle = false;
-};
-
-constexpr WORD VK_BACK = 8;
-constexpr WORD VK_TAB = 9;
-constexpr WORD VK_RETURN = 13;
-constexpr WORD VK_ESCAPE = 27;
-constexpr WORD VK_SPACE = 32;
-constexpr WORD VK_PRIOR = 33;
-constexpr WORD VK_NEXT = 34;
-constexpr WORD VK_END = 35;
-constexpr WORD VK_HOME = 36;
-constexpr WORD VK_LEFT = 37;
-constexpr WORD VK_UP = 38;
-constexpr WORD VK_RIGHT = 39;
-constexpr WORD VK_DOWN = 40;
-constexpr WORD VK_INSERT = 45;
-constexpr WORD VK_DELETE = 46;
-constexpr WORD VK_F1 = 112;
-
 using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
 // A key of the whole window, before the focused control sees it; handled consumes it.
 using TShortCutEvent = std::function<void(WORD key, TShiftState shift, bool& handled)>;
 
 // The virtual key of a Qt key event: letters as 'A'..'Z', digits as '0'..'9', the named keys
-// above; 0 for keys without one.
+// of InputCodes.h; 0 for keys without one.
 WORD VirtualKeyOf(const QKeyEvent& event);
 TShiftState ShiftStateOf(const QKeyEvent& event);
 
