@@ -46,6 +46,7 @@ void TApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoo
 
 AnsiString TApplication::Title() const
 {
+    if (!title_.empty()) return title_;
     AnsiString name = exeName_;
     const size_t slash = name.find_last_of('/');
     if (slash != AnsiString::npos) name.erase(0, slash + 1);

@@ -47,8 +47,10 @@ public:
     // The program file; tests point it into a folder of their own.
     const AnsiString& ExeName() const { return exeName_; }
     void SetExeName(AnsiString exeName) { exeName_ = std::move(exeName); }
-    // The caption of plain message boxes: the program file's name without its extension.
+    // The caption of plain message boxes: the program file's name without its extension,
+    // unless the program sets a title of its own.
     AnsiString Title() const;
+    void SetTitle(AnsiString title) { title_ = std::move(title); }
 
     // A message box with the class library's flags and results (Dialogs.h), owned by the
     // active window.
@@ -61,6 +63,7 @@ private:
     bool terminated_ = false;
     QEventLoop* loop_ = nullptr;
     AnsiString exeName_;
+    AnsiString title_;
 };
 
 extern TApplication* Application;

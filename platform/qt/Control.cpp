@@ -76,10 +76,11 @@ void TControl::SetFont(const TFont& font)
 void TControl::SetCursor(TCursor cursor)
 {
     if (!widget_) return;
-    if (cursor == TCursor::crHandPoint)
-        widget_->setCursor(Qt::PointingHandCursor);
-    else
-        widget_->unsetCursor();
+    switch (cursor) {
+    case TCursor::crHandPoint: widget_->setCursor(Qt::PointingHandCursor); break;
+    case TCursor::crHourGlass: widget_->setCursor(Qt::WaitCursor); break;
+    case TCursor::crDefault: widget_->unsetCursor(); break;
+    }
 }
 
 void TControl::SetFocus()

@@ -45,3 +45,13 @@ int TImage::PictureWidth() const { return label_->pixmap().width(); }
 int TImage::PictureHeight() const { return label_->pixmap().height(); }
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent, new QFrame()) {}
+
+void TPanel::SetBevelOuter(TPanelBevel bevel)
+{
+    auto* frame = static_cast<QFrame*>(Widget());
+    switch (bevel) {
+    case TPanelBevel::bvNone: frame->setFrameStyle(QFrame::NoFrame); break;
+    case TPanelBevel::bvLowered: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case TPanelBevel::bvRaised: frame->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    }
+}

@@ -27,8 +27,11 @@ private:
     bool hasPicture_ = false;
 };
 
-// A plain area that holds other controls.
+enum class TPanelBevel { bvNone, bvLowered, bvRaised };
+
+// A plain area that holds other controls; BevelOuter frames it (none at first).
 class TPanel : public TWinControl {
 public:
     explicit TPanel(TWinControl* parent);
+    void SetBevelOuter(TPanelBevel bevel);
 };

@@ -38,7 +38,7 @@ struct TFont {
     bool Underline = false;
 };
 
-enum class TCursor { crDefault, crHandPoint };
+enum class TCursor { crDefault, crHandPoint, crHourGlass };
 
 struct TRect {
     int Left = 0;
