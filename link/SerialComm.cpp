@@ -13,8 +13,10 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "link/SerialLineErrors.h"
 #include "link/SerialLineFramer.h"
@@ -30,7 +32,47 @@ struct Block {
 
 // What a worker hands to the window thread: a call to make on the component, if it is still
 // there and still in the same opening.
-using TPost = std::function<void(std::function<void(TComm&)>)>;
+class TPost {
+public:
+    TPost(TWindowPoster poster, std::weak_ptr<TComm::Alive> alive, uint64_t generation)
+        : poster_(std::move(poster)), alive_(std::move(alive)), generation_(generation)
+    {
+    }
+
+    void operator()(std::function<void(TComm&)> raise) const
+    {
+        if (!poster_) return;  // a component without a window thread reports nothing
+        poster_([alive = alive_, generation = generation_, raise = std::move(raise)] {
+            if (TComm* comm = Current(alive, generation)) raise(*comm);
+        });
+    }
+
+    // The lines of one read, in one call: one wake-up of the window thread for all of them.
+    // Each is delivered only while the opening is current, as a handler may close the port.
+    void Lines(std::vector<std::string> lines) const
+    {
+        if (!poster_ || lines.empty()) return;
+        poster_([alive = alive_, generation = generation_, lines = std::move(lines)] {
+            for (const std::string& line : lines) {
+                TComm* comm = Current(alive, generation);
+                if (!comm) return;
+                if (comm->OnReceiveData)
+                    comm->OnReceiveData(comm, line.c_str(), static_cast<uint16_t>(line.size()));
+            }
+        });
+    }
+
+private:
+    static TComm* Current(const std::weak_ptr<TComm::Alive>& weak, uint64_t generation)
+    {
+        const auto alive = weak.lock();
+        return alive && alive->generation == generation ? alive->comm : nullptr;
+    }
+
+    TWindowPoster poster_;
+    std::weak_ptr<TComm::Alive> alive_;
+    uint64_t generation_;
+};
 
 speed_t SpeedConstant(uint32_t rate)
 {
@@ -78,6 +120,26 @@ void Drain(int eventFd)
     }
 }
 
+// Writes what the port takes without waiting; the count written (errors are left to the writer,
+// which meets them again and reports the hang-up).
+size_t WriteNow(int fd, const char* data, size_t count)
+{
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(fd, data + done, count - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (done > 0 && SerialTraceEnabled())
+        SerialTrace("wrote " + SerialTraceBytes(std::string_view(data, done)));
+    return done;
+}
+
 // Waits up to ms for the close event; true when it came.
 bool WaitForClose(int closeEvent, int ms)
 {
@@ -98,11 +160,13 @@ struct TComm::Session {
     std::mutex queueMutex;
     std::deque<Block> queue;   // under queueMutex
     bool sendEmpty = true;     // under queueMutex
+    bool writerBusy = false;   // under queueMutex: a block is being written or its pause runs
     std::atomic<uint32_t> sleepTime{0};
     std::atomic<uint32_t> keySleepTime{0};
     std::atomic<bool> hungUp{false};
     std::thread reader;
     std::thread writer;
+    std::optional<TPost> post;  // the window thread's own posts of this opening
 
     ~Session()
     {
@@ -127,12 +191,8 @@ namespace {
 void ReadLoop(TComm::Session& s, const TPost& post, bool ignoreNullChar)
 {
     TLineFramer framer(ignoreNullChar);
-    const auto deliver = [&post](std::string line) {
-        post([line = std::move(line)](TComm& comm) {
-            if (comm.OnReceiveData)
-                comm.OnReceiveData(&comm, line.c_str(), static_cast<uint16_t>(line.size()));
-        });
-    };
+    std::vector<std::string> lines;
+    const auto deliver = [&lines](std::string line) { lines.push_back(std::move(line)); };
     TLineErrorCounts errorCounts;
     const bool countsErrors = ReadLineErrorCounts(s.fd, errorCounts);
     char buffer[4096];
@@ -168,6 +228,8 @@ void ReadLoop(TComm::Session& s, const TPost& post, bool ignoreNullChar)
             const size_t dropped = framer.DroppedLines();
             framer.Feed(bytes, deliver);
             if (framer.DroppedLines() != dropped) SerialTrace("over-long line dropped");
+            post.Lines(std::move(lines));
+            lines.clear();
             continue;
         }
         if (n < 0 && (errno == EAGAIN || errno == EINTR) && !(events & (POLLHUP | POLLERR)))
@@ -222,6 +284,7 @@ void WriteLoop(TComm::Session& s, const TPost& post)
         std::optional<Block> block;
         {
             std::lock_guard lock(s.queueMutex);
+            s.writerBusy = !s.queue.empty();
             if (s.queue.empty()) {
                 s.sendEmpty = true;
             } else {
@@ -251,6 +314,8 @@ void WriteLoop(TComm::Session& s, const TPost& post)
     {
         std::lock_guard lock(s.queueMutex);
         s.sendEmpty = true;
+        // Whatever is queued now stays unwritten: the port is closing or failed.
+        s.writerBusy = true;
     }
     SerialTrace("writer ends");
 }
@@ -288,14 +353,8 @@ void TComm::StartComm()
     ApplyLineSettings();
 
     const uint64_t generation = ++alive_->generation;
-    TPost post = [poster = poster_, weak = std::weak_ptr<Alive>(alive_),
-                  generation](std::function<void(TComm&)> raise) {
-        if (!poster) return;  // a component without a window thread reports nothing
-        poster([weak, generation, raise = std::move(raise)] {
-            const auto alive = weak.lock();
-            if (alive && alive->generation == generation) raise(*alive->comm);
-        });
-    };
+    const TPost post(poster_, alive_, generation);
+    session_->post.emplace(post);
     Session& s = *session_;
     try {
         s.reader = std::thread([&s, post, ignore = ignoreNullChar_] { ReadLoop(s, post, ignore); });
@@ -363,12 +422,27 @@ void TComm::SendSerialData(const TStringList& lines, bool useSleepTime)
 bool TComm::WriteCommData(const char* data, uint16_t count)
 {
     if (!session_ || count == 0) return false;
+    Session& s = *session_;
+    size_t done = 0;
     {
-        std::lock_guard lock(session_->queueMutex);
-        session_->queue.push_back(Block{std::string(data, count), useSleepTime_});
-        session_->sendEmpty = false;
+        std::lock_guard lock(s.queueMutex);
+        // With nothing before it and no pause due, the buffer is written here: a hand-off to the
+        // writer would cost a thread wake-up per command. The write does not block; what the
+        // port does not take at once goes to the writer.
+        const uint32_t pause = useSleepTime_ ? s.sleepTime.load() : s.keySleepTime.load();
+        if (s.queue.empty() && !s.writerBusy && pause == 0) done = WriteNow(s.fd, data, count);
+        if (done < count) {
+            s.queue.push_back(Block{std::string(data + done, count - done), useSleepTime_});
+            s.sendEmpty = false;
+        }
     }
-    Signal(session_->wakeEvent);
+    if (done < count) {
+        Signal(s.wakeEvent);
+    } else if (OnSendDataEmpty && s.post) {
+        (*s.post)([](TComm& comm) {
+            if (comm.OnSendDataEmpty) comm.OnSendDataEmpty(&comm);
+        });
+    }
     return true;
 }
 

@@ -5,16 +5,21 @@
 //
 // Threading contract
 // - Window thread: every member function, every property setter, and every event handler. The
-//   component is not to be used from any other thread.
+//   component is not to be used from any other thread. A buffer handed over while the writer is
+//   idle, nothing waits before it and no pause is due is written by the window thread itself,
+//   without waiting (the port is non-blocking); what the port does not take at once goes to the
+//   writer. So a command costs no thread hand-off on its way out.
 // - Reader thread (one per open port): waits in poll() on the port and on the close event; reads,
-//   frames lines (SerialLineFramer.h) and posts each line, and a hang-up, to the window thread
-//   through the poster. It touches nothing of the component but the session it was given.
+//   frames lines (SerialLineFramer.h) and posts the lines of each read in one call, and a
+//   hang-up, to the window thread through the poster. It touches nothing of the component but
+//   the session it was given.
 // - Writer thread (one per open port): waits in poll() on its queue's wake event, on the port's
-//   readiness to write and on the close event; writes each buffer whole in posting order, then
-//   pauses (the pause is a wait on the close event too). It posts the queue-empty event and a
-//   hang-up.
-// - Crossing over: buffers to write go through a queue under a mutex; the pause times and the
-//   send-empty flag are atomics; everything to the window thread goes through the injected
+//   readiness to write and on the close event; writes each queued buffer whole, then pauses (the
+//   pause is a wait on the close event too). It posts the queue-empty event and a hang-up.
+// - Buffers are written in posting order, whichever thread writes them: the window thread writes
+//   only while the writer holds nothing.
+// - Crossing over: buffers to write go through a queue under a mutex, which also covers the
+//   window thread's own writes and the send-empty flag; the pause times are atomics; everything to the window thread goes through the injected
 //   poster (platform/core/WindowPoster.h) as a callable that owns its data.
 // - StopComm signals the close event and joins both workers; neither ever waits with a time-out
 //   or is killed. A call posted before StopComm that the window thread has not run yet is
@@ -151,6 +156,11 @@ public:
     bool SendDataEmpty() const;
 
     struct Session;
+    // Posted calls find the component through this and run only while their opening is current.
+    struct Alive {
+        TComm* comm;
+        uint64_t generation;
+    };
 
 private:
     void SetTimeout(int which, uint32_t ms);
@@ -161,11 +171,6 @@ private:
 
     TWindowPoster poster_;
     std::unique_ptr<Session> session_;
-    // Posted calls find the component through this and run only while their opening is current.
-    struct Alive {
-        TComm* comm;
-        uint64_t generation;
-    };
     std::shared_ptr<Alive> alive_;
 
     std::string commName_ = "COM2";
