@@ -1,15 +1,19 @@
-// Commands per second through the command link to the simulated scanner with no latency: over a
-// real pseudo-terminal (the serial component's threads, the kernel's tty layer and the posted
-// calls to the window thread), and over the in-memory port (the link's own cost). At 115200 baud
-// an exchange such as "MDL" / "MDL,QM740C" takes about 4 ms on the line, which bounds the real
-// rate near 250 commands per second; the link's cost per command is to be set against that.
+// One exchange through the command link to the simulated scanner with no latency: over a real
+// pseudo-terminal (the serial component's threads, the kernel's tty layer and the posted calls
+// to the window thread), paired in the same run with the bare round trip of the same command
+// over a pseudo-terminal of its own (BareLine.h), so that ratio_to_bare holds on a busy machine;
+// and over the in-memory port (the link's own cost). At 115200 baud an exchange such as "MDL" /
+// "MDL,QM740C" takes about 4 ms on the line; the link's cost is to be set against that.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "bench/BareLine.h"
 #include "link/CommandLink.h"
 #include "link/SerialComm.h"
+#include "tests/support/MemoryScanner.h"
 #include "tests/support/MemoryScannerPort.h"
-#include "tests/support/PtyScanner.h"
 #include "tests/support/WindowQueue.h"
 
 namespace {
@@ -22,10 +26,13 @@ TLinkServices QuietServices()
     return services;
 }
 
-void BM_LinkOverPseudoTerminal(benchmark::State& state)
+// Exchanges per turn of each side; the sides take turns, so a noisy moment hits both.
+constexpr int kTurn = 200;
+
+void BM_LinkOverPseudoTerminalAgainstBare(benchmark::State& state)
 {
-    SimScanner scanner;
-    PtyScanner pty(scanner);
+    MemoryScanner linkScanner;
+    MemoryScanner bareScanner;
     WindowQueue window;
     TComm comm(window.Poster());
     TCommPortOverComm port(comm);
@@ -34,22 +41,42 @@ void BM_LinkOverPseudoTerminal(benchmark::State& state)
     TLinkClients clients;
     clients.ScannerViewReply = [&](uint8_t, const AnsiString&) { ++replies; };
     link.SetClients(clients);
-    if (!link.OpenPort(115200, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2)) {
+    BareLine bare(bareScanner.PortName());
+    if (!bare.Open() || !link.OpenPort(115200, linkScanner.PortName(), 1000, 3, 1, 0, 1, 1, 2)) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
+    const std::vector<std::string> bareTurn(kTurn, "MDL");
+    double linkSeconds = 0;
+    double bareSeconds = 0;
     for (auto _ : state) {
-        const size_t before = replies;
-        link.SendCommand("MDL", 5);
-        if (!window.RunUntil([&] { return replies > before; })) {
-            state.SkipWithError("no reply");
-            break;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTurn; ++i) {
+            const size_t before = replies;
+            link.SendCommand("MDL", 5);
+            if (!window.RunUntil([&] { return replies > before; })) {
+                state.SkipWithError("no reply");
+                return;
+            }
         }
+        const double linkTurn = SecondsSince(start);
+        const double bareTurnSeconds = bare.Seconds(bareTurn);
+        if (bareTurnSeconds < 0) {
+            state.SkipWithError("no bare reply");
+            return;
+        }
+        linkSeconds += linkTurn;
+        bareSeconds += bareTurnSeconds;
+        state.SetIterationTime(linkTurn);
     }
     link.ClosePort();
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+    const double exchanges = static_cast<double>(state.iterations()) * kTurn;
+    state.SetItemsProcessed(static_cast<int64_t>(exchanges));
+    state.counters["link_us"] = linkSeconds / exchanges * 1e6;
+    state.counters["bare_us"] = bareSeconds / exchanges * 1e6;
+    state.counters["ratio_to_bare"] = linkSeconds / bareSeconds;
 }
-BENCHMARK(BM_LinkOverPseudoTerminal)->UseRealTime();
+BENCHMARK(BM_LinkOverPseudoTerminalAgainstBare)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LinkInMemory(benchmark::State& state)
 {

@@ -1,12 +1,15 @@
-// A whole serial write at the model's limits (20 conventional systems of 5 groups of 25
-// channels: 2500 entries, some 5300 commands) against the simulated scanner with no latency,
-// reported as commands per second: over a real pseudo-terminal (serial component, tty layer,
-// posted calls), and over the in-memory port (the engine's and the link's own cost). At 115200
-// baud an exchange takes some 4 to 8 ms on the line; the cost per command here is to be set
-// against that.
+// A whole serial write at the model's limits (LimitsData.h: 200 systems of every kind, the
+// channel entries full, with the configuration, quick keys and locked-out IDs) against the
+// simulated scanner with no latency, reported as commands per second: over a real
+// pseudo-terminal (serial component, tty layer, posted calls), paired in the same run with the
+// bare round trips of the very commands of the write (BareLine.h) for ratio_to_bare; and over
+// the in-memory port (the engine's and the link's own cost). At 115200 baud an exchange takes
+// some 4 to 8 ms on the line; the cost per command here is to be set against that.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -21,7 +24,11 @@
 #include "link/WriteSession.h"
 #include "model/ConfigFile.h"
 #include "model/SystemFile.h"
+#include "bench/BareLine.h"
+#include "bench/BenchWrite.h"
+#include "bench/LimitsData.h"
 #include "tests/support/CommandLayouts.h"
+#include "tests/support/MemoryScanner.h"
 #include "tests/support/MemoryScannerPort.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/ScannerMemory.h"
@@ -29,97 +36,17 @@
 
 namespace {
 
-class NoOnAir : public TWriteOnAirLink {
-public:
-    bool OpenOnAir(int, const AnsiString&, const TReplyHandling&) override { return false; }
-    bool SendOnAir(const AnsiString&, int, std::string&) override { return false; }
-    void SetReplyHandling(const TReplyHandling&) override {}
-    void ResetSequence() override {}
-    void StopOnAir() override {}
-};
-
-// A database folder holding the systems, and the configuration that names them.
-struct Database {
-    Database()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kald-wbench-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) folder = pattern + "/";
-        TKALD_config config;
-        config.ApplyDefaults();
-        for (int s = 0; s < 20; ++s) {
-            TKALD_system system;
-            system.Type = "CNV";
-            system.Name = "System " + std::to_string(s);
-            system.ApplyTypeDefaults();
-            for (int g = 0; g < 5; ++g) {
-                TKALD_cgroup& group = system.AddChannelGroup();
-                group.Name = "Group " + std::to_string(g);
-                for (int c = 0; c < 25; ++c) {
-                    TKALD_channel& channel = group.AddChannel();
-                    channel.Name = "Channel " + std::to_string(c);
-                    channel.Frequency = "0" + std::to_string(1550000 + 125 * c);
-                }
-            }
-            TStringList lines;
-            AnsiString error;
-            WriteSystemFile(system, lines, error);
-            lines.SaveToFile(folder + system.Name + ".kls");
-            config.Systems.Add(system.Name);
-        }
-        AnsiString error;
-        WriteConfigFile(config, configLines, error);
-    }
-    ~Database()
-    {
-        std::error_code ec;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-    }
-    std::string folder;
-    TStringList configLines;
-};
-
-TWriteServices Services(const std::string& folder, const std::string& port)
-{
-    TWriteServices s;
-    s.BaudRate = [] { return 115200; };
-    s.PortName = [port] { return AnsiString(port); };
-    s.SystemFolder = [folder] { return folder; };
-    s.BuildConfigCommands = [](const TKALD_config& c, TStringList& l) { BuildConfigCommands(c, l); };
-    s.BuildSystemCommands = [](const TKALD_system& y, TStringList& l) { BuildSystemCommands(y, l); };
-    return s;
-}
-
-TLinkServices QuietLink()
-{
-    TLinkServices services;
-    services.Settings = [] { return TLinkSettings{"", true, "QM740C", ""}; };
-    return services;
-}
-
-void Answering(SimScanner& scanner, ScannerMemory& memory)
-{
-    for (const std::string& word : ProtocolCommandWords())
-        scanner.SetHandler(word, [&memory](const std::string& command, SimScanner&) {
-            return memory.Answer(command);
-        });
-}
-
-bool Ended(const TWriteSession& session)
-{
-    return session.WriteState() != 3 && session.WriteState() != 6;
-}
-
 // Writes the database's configuration over port again and again; endWrite drives one write
-// until it ends and says whether it got there in time.
-template <typename EndWrite>
+// until it ends and says whether it got there in time; afterWrite is told each write's time.
+template <typename EndWrite, typename AfterWrite>
 void RepeatWrites(benchmark::State& state, TCommPort& port, const std::string& portName,
-                  EndWrite endWrite)
+                  EndWrite endWrite, AfterWrite afterWrite)
 {
-    Database db;
+    LimitsDatabase db;
     TCommandLink link(port, QuietLink());
     TCommandLinkWriteLink serial(link);
     NoOnAir onAir;
-    TWriteSession session(serial, onAir, Services(db.folder, portName));
+    TWriteSession session(serial, onAir, BenchWriteServices(db.folder, portName));
     TLinkClients clients;
     size_t commands = 0;
     clients.WriteToScanReply = [&](uint8_t code, const AnsiString& reply) {
@@ -131,6 +58,7 @@ void RepeatWrites(benchmark::State& state, TCommPort& port, const std::string& p
         session.Reset();
         AnsiString error;
         session.LoadConfiguration(db.configLines, error);
+        const auto start = std::chrono::steady_clock::now();
         if (!session.StartWrite()) {
             state.SkipWithError("the write did not start");
             break;
@@ -139,36 +67,66 @@ void RepeatWrites(benchmark::State& state, TCommPort& port, const std::string& p
             state.SkipWithError("the write did not end well");
             break;
         }
+        if (!afterWrite(SecondsSince(start))) break;
     }
     state.SetItemsProcessed(static_cast<int64_t>(commands));
+    state.counters["commands"] =
+        static_cast<double>(commands) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 
-void BM_WriteOverPseudoTerminal(benchmark::State& state)
+void BM_WriteOverPseudoTerminalAgainstBare(benchmark::State& state)
 {
-    SimScanner scanner;
-    ScannerMemory memory;
-    Answering(scanner, memory);
-    PtyScanner pty(scanner);
+    MemoryScanner linkScanner;
+    AnswerFromMemory(linkScanner.scanner, linkScanner.memory);
+    // The bare side gets the very commands of each write, so its scanner does the same work.
+    MemoryScanner bareScanner;
+    AnswerFromMemory(bareScanner.scanner, bareScanner.memory);
+    BareLine bare(bareScanner.PortName());
     WindowQueue window;
     TComm comm(window.Poster());
     TCommPortOverComm port(comm);
-    RepeatWrites(state, port, pty.PortName(), [&](const TWriteSession& session) {
-        return window.RunUntil([&] { return Ended(session); }, 120000);
-    });
+    double linkSeconds = 0;
+    double bareSeconds = 0;
+    size_t sent = 0;
+    RepeatWrites(
+        state, port, linkScanner.PortName(),
+        [&](const TWriteSession& session) {
+            return window.RunUntil([&] { return WriteEnded(session); }, 120000);
+        },
+        [&](double seconds) {
+            const std::vector<std::string> received = linkScanner.scanner.Received();
+            const std::vector<std::string> commands(received.begin() + static_cast<long>(sent),
+                                                    received.end());
+            sent = received.size();
+            const double bareWrite = bare.Seconds(commands);
+            if (bareWrite < 0) {
+                state.SkipWithError("no bare reply");
+                return false;
+            }
+            linkSeconds += seconds;
+            bareSeconds += bareWrite;
+            state.SetIterationTime(seconds);
+            return true;
+        });
+    state.counters["ratio_to_bare"] = bareSeconds > 0 ? linkSeconds / bareSeconds : 0;
+    state.counters["bare_ms"] = bareSeconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1)) * 1e3;
 }
-BENCHMARK(BM_WriteOverPseudoTerminal)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOverPseudoTerminalAgainstBare)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_WriteInMemory(benchmark::State& state)
 {
     SimScanner scanner;
     ScannerMemory memory;
-    Answering(scanner, memory);
+    AnswerFromMemory(scanner, memory);
     MemoryScannerPort port(&scanner);
-    RepeatWrites(state, port, "/dev/ttyUSB0", [&](const TWriteSession& session) {
-        while (!Ended(session) && port.Deliver() > 0) {
-        }
-        return true;
-    });
+    RepeatWrites(
+        state, port, "/dev/ttyUSB0",
+        [&](const TWriteSession& session) {
+            while (!WriteEnded(session) && port.Deliver() > 0) {
+            }
+            return true;
+        },
+        [](double) { return true; });
 }
 BENCHMARK(BM_WriteInMemory)->Unit(benchmark::kMillisecond);
 
