@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "link/WriteLinks.h"
@@ -15,6 +13,7 @@
 #include "platform/qt/CheckListBox.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/Edit.h"
+#include "platform/qt/EditRules.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/ProgressBar.h"
@@ -206,50 +205,6 @@ TCheckBox* NewCheckBox(TWinControl* parent, int left, int top, std::string_view 
     return box;
 }
 
-// Enter in a check box moves the focus on, as Tab does.
-class EnterMovesOn : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget) return false;
-        for (QWidget* next = widget->nextInFocusChain(); next && next != widget;
-             next = next->nextInFocusChain()) {
-            if (next->isEnabled() && next->isVisible() && (next->focusPolicy() & Qt::TabFocus)) {
-                next->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        }
-        return true;
-    }
-};
-
-// The message panel takes what the window's height gives beyond the upper panels.
-class MessagesFollowHeight : public QObject {
-public:
-    MessagesFollowHeight(QObject* parent, TFrm_Write_to_Scan& form) : QObject(parent), form_(form) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Resize) {
-            const int height = std::max(form_.ClientHeight() - form_.Panel3->Top(), 40);
-            form_.Panel3->SetHeight(height);
-            form_.ListBox2->SetHeight(height - form_.ListBox2->Top() - 2);
-        }
-        return false;
-    }
-
-private:
-    TFrm_Write_to_Scan& form_;
-};
-
 struct StateRow {
     const char* caption;
     bool button1;
@@ -338,11 +293,14 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
     CheckBox3 = NewCheckBox(Panel2, 8, 100, "Write (add) selected systems");
     for (TCheckBox* box : {CheckBox5, CheckBox1, CheckBox2, CheckBox3})
         box->SetFont(LabelFont(clWhite));
-    auto* enterMovesOn = new EnterMovesOn(Widget());
     CheckListBox1 = new TCheckListBox(Panel2);
     CheckListBox1->SetBounds(8, 126, 300, 238);
     Button4 = NewButton(Panel2, 8, 372, 140, "Select All");
     Button5 = NewButton(Panel2, 168, 372, 140, "Clear Selection");
+
+    Splitter1 = new TSplitter(this);
+    Splitter1->SetBounds(0, 412, 618, 4);
+    Splitter1->SetMinSize(40);
 
     Panel3 = new TPanel(this);
     Panel3->SetBounds(0, 416, 618, 80);
@@ -350,13 +308,14 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
     CheckBox4 = NewCheckBox(Panel3, 8, 2, "Show errors and warnings only");
     CheckBox4->SetFont(LabelFont(clWhite));
     for (TCheckBox* box : {CheckBox5, CheckBox1, CheckBox2, CheckBox3, CheckBox4})
-        box->Widget()->installEventFilter(enterMovesOn);
+        box->OnKeyPress = Handler(this, &TFrm_Write_to_Scan::CheckBoxKeyPress);
     ListBox2 = new TListBox(Panel3);
     ListBox2->SetBounds(4, 24, 610, 54);
     // Width fixed, height at least 440 with the frame (4 pixels each side, as 626 and 618 say).
     Widget()->setFixedWidth(618);
     Widget()->setMinimumHeight(432);
-    Widget()->installEventFilter(new MessagesFollowHeight(Widget(), *this));
+    OnResize = Handler(this, &TFrm_Write_to_Scan::FormResize);
+    Panel3->OnResize = [this](TObject*) { ListBox2->SetHeight(Panel3->Height() - ListBox2->Top() - 2); };
 
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
@@ -685,6 +644,19 @@ void TFrm_Write_to_Scan::FormDestroy(TObject*)
     session_->Watchdog.SetEnabled(false);
     session_->ReleaseConfiguration();
     session_->CommandList.reset();
+}
+
+// The message panel takes what the window's height gives beyond the panels above it.
+void TFrm_Write_to_Scan::FormResize(TObject*)
+{
+    Panel3->SetHeight(std::max(ClientHeight() - Panel3->Top(), Splitter1->MinSize()));
+}
+
+void TFrm_Write_to_Scan::CheckBoxKeyPress(TObject* sender, char& key)
+{
+    if (key != '\r') return;
+    key = 0;
+    if (auto* box = dynamic_cast<TCheckBox*>(sender)) SelectNextControl(*box);
 }
 
 void TFrm_Write_to_Scan::CheckListBoxKeyDown(TObject*, WORD& key, TShiftState)

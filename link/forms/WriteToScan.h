@@ -20,6 +20,7 @@ class TLabel;
 class TListBox;
 class TPanel;
 class TProgressBar;
+class TSplitter;
 
 // What the window takes from the rest of the program. The program entry sets these when the
 // main window and the scanner view exist; until then the link of TFrm_Setup and the
@@ -82,6 +83,8 @@ public:
     void FormShow(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);
     void FormDestroy(TObject* sender);
+    void FormResize(TObject* sender);
+    void CheckBoxKeyPress(TObject* sender, char& key);
     void CheckListBoxKeyDown(TObject* sender, WORD& key, TShiftState shift);
     void CheckListBoxExit(TObject* sender);
 
@@ -118,6 +121,7 @@ public:
     TCheckListBox* CheckListBox1;
     TButton* Button4;
     TButton* Button5;
+    TSplitter* Splitter1;
     TPanel* Panel3;
     TCheckBox* CheckBox4;
     TListBox* ListBox2;

@@ -10,10 +10,11 @@ struct TShiftState {
     bool Shift = false;
     bool Alt = false;
     bool Ctrl = false;
-    // The mouse buttons held, for mouse events.
+    // The mouse buttons held, for mouse events; Double for the second press of a double click.
     bool Left = false;
     bool Right = false;
     bool Middle = false;
+    bool Double = false;
 };
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };

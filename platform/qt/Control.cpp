@@ -1,5 +1,6 @@
 #include "platform/qt/Control.h"
 
+#include <QMouseEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,7 +16,92 @@ void MarkWidget(QWidget* widget, TControl* control)
     widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
 }
 
+TShiftState MouseShiftState(const QMouseEvent& event)
+{
+    const Qt::KeyboardModifiers m = event.modifiers();
+    const Qt::MouseButtons b = event.buttons();
+    TShiftState shift{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::AltModifier), m.testFlag(Qt::ControlModifier)};
+    shift.Left = b.testFlag(Qt::LeftButton);
+    shift.Right = b.testFlag(Qt::RightButton);
+    shift.Middle = b.testFlag(Qt::MiddleButton);
+    shift.Double = event.type() == QEvent::MouseButtonDblClick;
+    return shift;
+}
+
+bool ToMouseButton(Qt::MouseButton qtButton, TMouseButton& button)
+{
+    switch (qtButton) {
+    case Qt::LeftButton: button = TMouseButton::mbLeft; return true;
+    case Qt::RightButton: button = TMouseButton::mbRight; return true;
+    case Qt::MiddleButton: button = TMouseButton::mbMiddle; return true;
+    default: return false;
+    }
+}
+
+// Qt offers a mouse event that a widget leaves to the widgets that hold it, one after the
+// other; the first control that sees it is the one under the mouse.
+struct SeenMouseEvent {
+    QEvent::Type type = QEvent::None;
+    quint64 timestamp = 0;
+    QPointF global;
+
+    bool SameAs(const QMouseEvent& event) const
+    {
+        return type == event.type() && timestamp == event.timestamp() && global == event.globalPosition();
+    }
+};
+SeenMouseEvent lastSeen;
+
 }  // namespace
+
+// Reports the widget's size and mouse events to the control's handlers.
+class TControl::Events_ : public QObject {
+public:
+    explicit Events_(TControl& control) : QObject(control.widget_), control_(control) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Resize: control_.SizeChanged(); break;
+        case QEvent::Enter:
+            // Moves without a button held reach a widget only while it tracks the mouse.
+            if (control_.OnMouseMove && !control_.widget_->hasMouseTracking())
+                control_.widget_->setMouseTracking(true);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: Mouse(*static_cast<QMouseEvent*>(event)); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void Mouse(const QMouseEvent& event)
+    {
+        if (lastSeen.SameAs(event)) return;
+        lastSeen = {event.type(), event.timestamp(), event.globalPosition()};
+        const QPoint at = event.position().toPoint();
+        const TShiftState shift = MouseShiftState(event);
+        TMouseButton button = TMouseButton::mbLeft;
+        if (event.type() == QEvent::MouseMove) {
+            if (!control_.OnMouseMove) return;
+            TMouseMoveEvent handler = control_.OnMouseMove;
+            GuardEvent([&] { handler(&control_, shift, at.x(), at.y()); });
+            return;
+        }
+        if (!ToMouseButton(event.button(), button)) return;
+        const TMouseEvent& handler =
+            event.type() == QEvent::MouseButtonRelease ? control_.OnMouseUp : control_.OnMouseDown;
+        if (!handler) return;
+        TMouseEvent copy = handler;
+        GuardEvent([&] { copy(&control_, button, shift, at.x(), at.y()); });
+    }
+
+    TControl& control_;
+};
 
 TControl::TControl(TWinControl* parent, QWidget* widget)
     : TComponent(parent), visible_(true), widget_(widget), parent_(parent)
@@ -23,12 +109,14 @@ TControl::TControl(TWinControl* parent, QWidget* widget)
     if (parent) widget->setParent(parent->ClientWidget());
     widget->setVisible(true);
     MarkWidget(widget, this);
+    widget->installEventFilter(new Events_(*this));
 }
 
 TControl::TControl(TComponent* owner, QWidget* widget, bool)
     : TComponent(owner), visible_(false), widget_(widget)
 {
     MarkWidget(widget, this);
+    widget->installEventFilter(new Events_(*this));
 }
 
 TControl::~TControl()
@@ -45,7 +133,20 @@ int TControl::Height() const { return widget_ ? widget_->height() : 0; }
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    if (widget_) widget_->setGeometry(left, top, width, height);
+    if (!widget_) return;
+    widget_->setGeometry(left, top, width, height);
+    // A hidden widget hears of its new size only when shown.
+    SizeChanged();
+}
+
+void TControl::SizeChanged()
+{
+    if (!widget_ || (widget_->width() == reportedWidth_ && widget_->height() == reportedHeight_)) return;
+    reportedWidth_ = widget_->width();
+    reportedHeight_ = widget_->height();
+    if (!OnResize) return;
+    TNotifyEvent handler = OnResize;
+    GuardEvent([&] { handler(this); });
 }
 
 void TControl::SetVisible(bool visible)

@@ -9,14 +9,26 @@
 //
 // A new control kind is a subclass that creates its widget, hands it to TControl and connects
 // the widget's signals to its handlers (see StdCtrls.cpp).
+//
+// Every control reports its size changes (OnResize, also while hidden, when the program sets
+// its bounds) and the mouse over it: OnMouseDown, OnMouseMove and OnMouseUp with the position
+// in the control's own coordinates. A press goes to the control under the mouse only, not
+// also to the controls that hold it; while a button is held the moves and the release go to
+// the control that got the press.
+
+#include <functional>
 
 #include <QPointer>
 #include <QWidget>
 
 #include "platform/qt/Component.h"
 #include "platform/qt/Graphics.h"
+#include "platform/qt/Keys.h"
 
 class TWinControl;
+
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 
 class TControl : public TComponent {
 public:
@@ -54,6 +66,10 @@ public:
     bool Focused() const;
 
     TNotifyEvent OnClick;
+    TNotifyEvent OnResize;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
 
 protected:
     // A child control: owned by parent, its widget placed in the parent's client widget.
@@ -63,12 +79,19 @@ protected:
 
     // Runs OnClick guarded; the subclasses call it from their widget's signal.
     void Click();
+    // Runs OnResize when the widget's size differs from the one last reported.
+    void SizeChanged();
 
     bool visible_;
 
 private:
+    class Events_;
+    friend class Events_;
+
     QPointer<QWidget> widget_;
     TWinControl* parent_ = nullptr;
+    int reportedWidth_ = -1;
+    int reportedHeight_ = -1;
     TColor color_ = clDefault;
     TFont font_;
 };

@@ -1,10 +1,16 @@
 #include "platform/qt/ExtCtrls.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPixmap>
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "platform/qt/Application.h"
 #include "platform/qt/ClickableLabel.h"
 #include "platform/qt/Jpeg.h"
 #include "platform/qt/QtText.h"
@@ -54,4 +60,103 @@ void TPanel::SetBevelOuter(TPanelBevel bevel)
     case TPanelBevel::bvLowered: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
     case TPanelBevel::bvRaised: frame->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
     }
+}
+
+// The bar: a drag moves it by the mouse's way since the press, as far as the limits let it.
+class TSplitter::Widget_ : public QWidget {
+public:
+    void Bind(TSplitter* owner) { owner_ = owner; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        setCursor(width() > height() ? Qt::SplitVCursor : Qt::SplitHCursor);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) return;
+        pressedAt_ = event->globalPosition().toPoint();
+        moved_ = 0;
+        dragging_ = true;
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!dragging_ || !owner_) return;
+        const QPoint way = event->globalPosition().toPoint() - pressedAt_;
+        const int wanted = owner_->MovesVertically() ? way.y() : way.x();
+        moved_ += owner_->MoveBy(wanted - moved_);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton || !dragging_) return;
+        dragging_ = false;
+        if (owner_) owner_->DragEnded(moved_ != 0);
+    }
+
+private:
+    TSplitter* owner_ = nullptr;
+    QPoint pressedAt_;
+    int moved_ = 0;
+    bool dragging_ = false;
+};
+
+TSplitter::TSplitter(TWinControl* parent) : TControl(parent, new Widget_())
+{
+    static_cast<Widget_*>(Widget())->Bind(this);
+}
+
+int TSplitter::MoveBy(int delta)
+{
+    if (delta == 0 || !Parent()) return 0;
+    const bool vertical = MovesVertically();
+    auto start = [vertical](const TControl* c) { return vertical ? c->Top() : c->Left(); };
+    auto extent = [vertical](const TControl* c) { return vertical ? c->Height() : c->Width(); };
+    // Overlapping across the bar: a control beside the bar's ends is not its neighbour.
+    auto across = [&](const TControl* c) {
+        const int from = vertical ? c->Left() : c->Top();
+        const int to = from + (vertical ? c->Width() : c->Height());
+        const int barFrom = vertical ? Left() : Top();
+        const int barTo = barFrom + (vertical ? Width() : Height());
+        return from < barTo && barFrom < to;
+    };
+    std::vector<TControl*> before;
+    std::vector<TControl*> after;
+    for (int i = 0; i < Parent()->ComponentCount(); ++i) {
+        auto* control = dynamic_cast<TControl*>(Parent()->Components(i));
+        if (!control || control == this || !control->Visible() || !across(control)) continue;
+        if (start(control) + extent(control) == start(this)) before.push_back(control);
+        if (start(control) == start(this) + extent(this)) after.push_back(control);
+    }
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+    for (TControl* c : before) lowest = std::max(lowest, minSize_ - extent(c));
+    for (TControl* c : after) highest = std::min(highest, extent(c) - minSize_);
+    delta = std::clamp(delta, std::min(lowest, 0), std::max(highest, 0));
+    if (delta == 0) return 0;
+    auto grow = [vertical](TControl* c, int by) {
+        if (vertical)
+            c->SetHeight(c->Height() + by);
+        else
+            c->SetWidth(c->Width() + by);
+    };
+    auto shift = [vertical](TControl* c, int by) {
+        if (vertical)
+            c->SetTop(c->Top() + by);
+        else
+            c->SetLeft(c->Left() + by);
+    };
+    for (TControl* c : before) grow(c, delta);
+    for (TControl* c : after) {
+        shift(c, delta);
+        grow(c, -delta);
+    }
+    shift(this, delta);
+    return delta;
+}
+
+void TSplitter::DragEnded(bool moved)
+{
+    if (!moved || !OnMoved) return;
+    TNotifyEvent handler = OnMoved;
+    GuardEvent([&] { handler(this); });
 }

@@ -35,3 +35,29 @@ public:
     explicit TPanel(TWinControl* parent);
     void SetBevelOuter(TPanelBevel bevel);
 };
+
+// The class library's splitter: a bar between controls that the user drags to share the space
+// between them. A bar wider than high moves up and down: the shown controls of its parent whose
+// bottom edge meets its top grow or shrink with it, and those whose top edge meets its bottom
+// move with it the other way; a bar higher than wide does the same sideways. No control on
+// either side gets smaller than MinSize. OnMoved runs after a drag that moved the bar.
+class TSplitter : public TControl {
+public:
+    explicit TSplitter(TWinControl* parent);
+
+    int MinSize() const { return minSize_; }
+    void SetMinSize(int minSize) { minSize_ = minSize > 0 ? minSize : 0; }
+    // Moves the bar by delta pixels (down or right when positive) as far as MinSize lets it,
+    // as a drag does; returns how far it moved. OnMoved does not run.
+    int MoveBy(int delta);
+
+    TNotifyEvent OnMoved;
+
+private:
+    class Widget_;
+    friend class Widget_;
+    bool MovesVertically() const { return Width() > Height(); }
+    void DragEnded(bool moved);
+
+    int minSize_ = 30;
+};

@@ -72,9 +72,11 @@ void TForm::SetBounds(int left, int top, int width, int height)
     window_->move(left, top);
     window_->resize(std::max(1, width), std::max(1, height));
     FixSizeIfBordered();
+    SizeChanged();
 }
 
-int TForm::ClientWidth() const { return client_->width(); }
+// The client area spans the window's width; a hidden window's layout has not placed it yet.
+int TForm::ClientWidth() const { return window_->width(); }
 
 int TForm::ClientHeight() const
 {

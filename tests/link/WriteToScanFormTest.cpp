@@ -284,6 +284,28 @@ TEST_F(WriteToScanForm, EnterInACheckBoxMovesOn)
     QTest::keyClick(form->CheckBox2->Widget(), Qt::Key_Return);
     EXPECT_FALSE(form->CheckBox2->Focused());
     EXPECT_TRUE(form->CheckBox2->Checked());
+    EXPECT_EQ(onAirSetups, 0);  // the Enter was the box's, not the default button's
+}
+
+TEST_F(WriteToScanForm, DraggingTheDividerSharesTheHeightWithTheMessages)
+{
+    Open({"Here"});
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    QWidget* bar = form->Splitter1->Widget();
+    const int listHeight = form->ListBox2->Height();
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(300, 2));
+    QTest::mouseMove(bar, QPoint(300, -98));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(300, -98));
+    EXPECT_EQ(form->Splitter1->Top(), 312);
+    EXPECT_EQ(form->Panel1->Height(), 312);
+    EXPECT_EQ(form->Panel2->Height(), 312);
+    EXPECT_EQ(form->Panel3->Top(), 316);
+    EXPECT_EQ(form->ListBox2->Height(), listHeight + 100);
+    // The window's height still goes to the messages.
+    form->Widget()->resize(618, 596);
+    QTest::qWait(1);
+    EXPECT_EQ(form->ListBox2->Height(), listHeight + 200);
 }
 
 TEST_F(WriteToScanForm, EnterOnTheLastSystemLeavesTheList)
