@@ -1,8 +1,10 @@
 #include "installer/SetupIni.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include "installer/SetupNames.h"
 #include "platform/core/IniFile.h"
@@ -24,10 +26,12 @@ TSetupRead ReadSetupIni(const AnsiString& setupFolder)
     TSetupRead result;
     const AnsiString path = setupFolder + "/Setup.ini";
     // The INI reader takes a missing file for an empty one; the user has to hear which it was.
-    if (!std::ifstream(path)) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
         result.Error = "The setup file " + path + " cannot be read: " + std::strerror(errno) + ".";
         return result;
     }
+    close(file);
     const TMemIniFile ini(path);
     TSetupValues& v = result.Values;
     v.ProductCode = ini.ReadString("Main", "ProductCode", "");

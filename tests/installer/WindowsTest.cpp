@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -167,6 +168,22 @@ TEST_F(LauncherWindows, TheLinkOpensTheMakersHomePage)
     Frm_AboutBox->Show();
     QTest::mouseClick(Frm_AboutBox->HvxWeb->Widget(), Qt::LeftButton);
     EXPECT_EQ(shell.Opened(), std::vector<AnsiString>{kMakerHomePage});
+}
+
+TEST(Launcher, RunsItsStartScreenUntilCancelAndEndsWithExitCodeZero)
+{
+    bool shown = false;
+    AnsiString title;
+    QTimer::singleShot(0, [&] {
+        shown = Frm_AboutBox && Frm_AboutBox->Visible() && InstallForm && MsgDialog;
+        title = Application ? Application->Title() : AnsiString();
+        if (Frm_AboutBox) Frm_AboutBox->Btn_Cancel->Click();
+    });
+    EXPECT_EQ(LauncherMain(), 0);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(title, "KALD Installer");
+    EXPECT_EQ(InstallForm, nullptr);
+    EXPECT_EQ(Frm_AboutBox, nullptr);
 }
 
 TEST_F(LauncherWindows, TheFlowAsksThroughTheConfirmationBoxUnderTheHourglass)
