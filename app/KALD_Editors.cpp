@@ -268,3 +268,5 @@ void TFrm_KALD::PrintLines(const TStringList& lines)
 }
 
 void TFrm_KALD::ShowHelp() { M_H_ContentsClick(nullptr); }
+
+void TFrm_KALD::ShowAbout() { M_H_About_KALDClick(nullptr); }

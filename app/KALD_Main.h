@@ -93,6 +93,7 @@ public:
     TDatabaseFolder SystemDatabaseFolder() const override;
     void PrintLines(const TStringList& lines) override;
     void ShowHelp() override;
+    void ShowAbout() override;
     void NewConfig(const AnsiString& name);
     void NewSystem(const AnsiString& name, const AnsiString& typeCode);
     // Write the entry file; false (the writer's text shown) when it could not be written.

@@ -35,6 +35,8 @@ public:
     virtual void PrintLines(const TStringList& lines) = 0;
     // Opens the program's help file, or says that none is installed.
     virtual void ShowHelp() = 0;
+    // Shows the About box.
+    virtual void ShowAbout() = 0;
 };
 
 // The installed host; nullptr while none is.

@@ -227,8 +227,8 @@ TEST_F(EditorHandOff, TheCloseBoxAsksTheSameQuestion)
 TEST_F(EditorHandOff, ASaveThatFailsKeepsTheEditorOpenWithItsData)
 {
     EditSystem("North");
-    Frm_Sys_Editor->Modified = true;
-    Frm_Sys_Editor->System->Name = "edited";
+    // Closing takes the panel's name into the system, which marks it changed.
+    Frm_Sys_Editor->Edit4->SetText("edited");
     std::filesystem::remove_all(systems);
     modals.Queue(Press(&TFrm_save_dlg::Button1));
     Frm_Sys_Editor->M_F_ExitClick(nullptr);

@@ -25,25 +25,39 @@ public:
         if (onSave) return onSave(name, config);
         return saveAnswer;
     }
-    bool AskSaveSystem(AnsiString&, TKALD_system*) override { return false; }
+    bool AskSaveSystem(AnsiString& name, TKALD_system* system) override
+    {
+        ++systemSaveQuestions;
+        return onSaveSystem ? onSaveSystem(name, system) : false;
+    }
     bool CloseConfigEditor(AnsiString& name, TKALD_config* config, bool modified) override
     {
         closeRequests.push_back(modified);
         if (onClose) return onClose(name, config, modified);
         return closeAnswer;
     }
-    bool CloseSystemEditor(AnsiString&, TKALD_system*, bool) override { return true; }
+    bool CloseSystemEditor(AnsiString& name, TKALD_system* system, bool modified) override
+    {
+        systemCloseRequests.push_back(modified);
+        return onCloseSystem ? onCloseSystem(name, system, modified) : true;
+    }
     TDatabaseFolder ConfigDatabaseFolder() const override { return TDatabaseFolder("", ".klc"); }
     TDatabaseFolder SystemDatabaseFolder() const override { return TDatabaseFolder(systemFolder_, ".kls"); }
     void PrintLines(const TStringList& lines) override { printed.push_back(lines); }
     void ShowHelp() override { ++helpShown; }
+    void ShowAbout() override { ++aboutShown; }
 
     std::function<bool(AnsiString&, TKALD_config*)> onSave;
     std::function<bool(AnsiString&, TKALD_config*, bool)> onClose;
+    std::function<bool(AnsiString&, TKALD_system*)> onSaveSystem;
+    std::function<bool(AnsiString&, TKALD_system*, bool)> onCloseSystem;
     bool saveAnswer = true;
     bool closeAnswer = true;
     int saveQuestions = 0;
     int helpShown = 0;
+    int aboutShown = 0;
+    int systemSaveQuestions = 0;
+    std::vector<bool> systemCloseRequests;
     std::vector<bool> closeRequests;
     std::vector<TStringList> printed;
     std::vector<AnsiString> log;
