@@ -41,6 +41,32 @@ void AddLogToMainWindow(const AnsiString& text)
     if (Frm_KALD) Frm_KALD->AddLog(text);
 }
 
+// What the front panel takes from the main window.
+class MainWindowForFrontPanel : public TFrontPanelHost {
+public:
+    int BaudRate() const override { return Frm_KALD ? Frm_KALD->BaudRate : 0; }
+    AnsiString PortName() const override { return Frm_KALD ? Frm_KALD->PortName : AnsiString(); }
+    void AddLog(const AnsiString& line) override { AddLogToMainWindow(line); }
+    void ShowMainWindow() override
+    {
+        if (Frm_KALD) Frm_KALD->Show();
+    }
+    void ShowScannerStatus(const AnsiString& code) override
+    {
+        if (Frm_KALD) Frm_KALD->ShowScannerStatus(code);
+    }
+    void ShowAboutBox() override
+    {
+        if (Frm_AboutBox) Frm_AboutBox->Show();
+    }
+    void ShowHelp() override
+    {
+        if (Frm_KALD) Frm_KALD->ShowHelp();
+    }
+};
+
+MainWindowForFrontPanel mainWindowForFrontPanel;
+
 TLinkSettings LinkSettingsOfMainWindow()
 {
     if (!Frm_KALD) return {};
@@ -115,6 +141,8 @@ void CreateProgramWindows(TApplication& application)
     application.CreateForm(Frm_MOT_Band);
     application.CreateForm(Frm_MOT_Fleet);
     application.CreateForm(Frm_Setup);
+    Frm_QM740C->SetHost(&mainWindowForFrontPanel);
+    Frm_QM740C->AttachLink(Frm_Setup->Link());
     Frm_Setup->SetMainWindow(LinkSettingsOfMainWindow, AddLogToMainWindow);
     Frm_Setup->SetOptionsHost(
         TSetupOptionsHost{OptionsOfMainWindow, StoreOptionsInMainWindow, RefreshMainWindowDatabaseLists});

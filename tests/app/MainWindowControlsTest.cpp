@@ -137,7 +137,7 @@ TEST_F(MainWindowControlsTest, OnlineControlHandsOverToTheFrontPanelAndBack)
     main->StsTimer = 130;
     main->ScannerControl->Btn_Online->Click();
     EXPECT_EQ(Frm_QM740C->TimerScan.Interval(), 130);
-    EXPECT_FALSE(Frm_QM740C->TimerScan.Enabled());
+    EXPECT_TRUE(Frm_QM740C->TimerScan.Enabled());  // polling, or ending at its first tick
     Frm_QM740C->Hide();
     EXPECT_TRUE(main->Visible());
 }

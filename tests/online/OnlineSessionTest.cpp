@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "link/CommPort.h"
+#include "tests/online/CountingPort.h"
 #include "link/SerialComm.h"
 #include "online/OnlineSession.h"
 #include "tests/link/LinkFixture.h"
@@ -18,26 +19,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// Counts the lines out and in, so that the rig knows when the line is quiet.
-class CountingPort : public TCommPortOverComm {
-public:
-    using TCommPortOverComm::TCommPortOverComm;
-    void SendSerialData(const TStringList& lines, bool useSleepTime) override
-    {
-        for (const auto& line : lines) sent += line.empty() ? 0 : 1;
-        TCommPortOverComm::SendSerialData(lines, useSleepTime);
-    }
-    void SetOnReceiveData(TReceiveDataEvent handler) override
-    {
-        TCommPortOverComm::SetOnReceiveData([this, handler](TObject* s, const char* b, uint16_t n) {
-            ++received;
-            if (handler) handler(s, b, n);
-        });
-    }
-    size_t sent = 0;
-    size_t received = 0;
-};
 
 TLcdImage Rendered(const std::string& reply)
 {
