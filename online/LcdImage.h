@@ -29,9 +29,11 @@ public:
         top = std::max(top, 0);
         right = std::min(right, width_);
         bottom = std::min(bottom, height_);
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x) pixels_[Index(x, y)] = rgb;
+        if (left >= right) return;
+        for (int y = top; y < bottom; ++y) std::fill(Row(y) + left, Row(y) + right, rgb);
     }
+    // The pixels of row y, for drawing that clips by itself.
+    uint32_t* Row(int y) { return pixels_.data() + Index(0, y); }
     bool operator==(const TLcdImage&) const = default;
 
 private:

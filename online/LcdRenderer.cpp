@@ -18,13 +18,20 @@ void TLcdRenderer::InitLcd() { image_.FillRect(0, 0, image_.Width(), image_.Heig
 
 void TLcdRenderer::DrawGlyph(int x, int y, const TGlyph& glyph, bool opaque)
 {
-    for (int gy = 0; gy < glyph.Height; ++gy)
-        for (int gx = 0; gx < glyph.Width; ++gx) {
-            if (glyph.Bit(gx, gy))
-                image_.SetPixel(x + gx, y + gy, kLcdInkRgb);
+    const int left = std::max(0, -x);
+    const int right = std::min(glyph.Width, image_.Width() - x);
+    const int top = std::max(0, -y);
+    const int bottom = std::min(glyph.Height, image_.Height() - y);
+    for (int gy = top; gy < bottom; ++gy) {
+        uint32_t* row = image_.Row(y + gy) + x;
+        const unsigned bits = glyph.Rows[gy];
+        for (int gx = left; gx < right; ++gx) {
+            if ((bits >> (glyph.Width - 1 - gx)) & 1u)
+                row[gx] = kLcdInkRgb;
             else if (opaque)
-                image_.SetPixel(x + gx, y + gy, kBacklightRgb);
+                row[gx] = kBacklightRgb;
         }
+    }
 }
 
 int TLcdRenderer::CanvasText(int x, int y, const AnsiString& text)

@@ -416,9 +416,11 @@ void TFrm_QM740C::FormHide(TObject*)
         Application->MainForm()->Show();
 }
 
+// Alt+F4 is the shortcut of Exit: closing the window is leaving online control by Exit.
 void TFrm_QM740C::FormClose(TObject*, TCloseAction& action)
 {
     Session.StopAll();
+    if (Visible()) Session.Exit1Click();
     action = TCloseAction::caHide;
 }
 
