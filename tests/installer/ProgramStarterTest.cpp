@@ -93,14 +93,16 @@ TEST_F(ProgramStarter, StartLeavesTheProgramRunningAndPassesNoOtherDescriptor)
 {
     folder.Put("work/.keep", "");
     // A descriptor of the launcher's own, open across exec unless the starter closes it.
-    const int file = open(folder.Put("held", "").c_str(), O_RDONLY);
+    const int file = open(folder.Put("held", "").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(file, 0);
-    ASSERT_EQ(dup2(file, 42), 42);
+    const int held = fcntl(file, F_DUPFD, 100);
     close(file);
+    ASSERT_GE(held, 100);
     const TCommand command =
-        Script("installer", "if [ -e /dev/fd/42 ]; then echo inherited > ../out; else echo closed > ../out; fi\n");
+        Script("installer", "if [ -e /dev/fd/$1 ]; then echo inherited > ../out; else echo closed > ../out; fi\n",
+               {std::to_string(held)});
     const TStartResult result = starter.Start(command);
-    close(42);
+    close(held);
     EXPECT_TRUE(result.Started);
     EXPECT_EQ(AwaitLine(folder.Path() + "out"), "closed\n");
 }
