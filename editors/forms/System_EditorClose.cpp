@@ -14,6 +14,9 @@
 bool TFrm_Sys_Editor::CommitInput()
 {
     InputValid = true;
+    // A grid's own exit check only resets its selection, which the row commands act on.
+    TControl* focused = ActiveControl();
+    if (focused == StringGrid1 || focused == StringGrid2 || focused == StringGrid3) return true;
     if (!CommitFocusedControl()) return false;
     return InputValid;
 }
