@@ -1,5 +1,7 @@
 #include "installer/forms/StartScreenWindows.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,7 +11,11 @@
 
 void TStartScreenWindows::ShowHourglass()
 {
-    if (Frm_AboutBox) Frm_AboutBox->SetCursor(TCursor::crHourGlass);
+    if (!Frm_AboutBox) return;
+    Frm_AboutBox->SetCursor(TCursor::crHourGlass);
+    // The flow may wait for the remover next, with no event loop running: let the window
+    // system see the cursor now. Clicks wait, so nothing starts the flow a second time.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TStartScreenWindows::RestoreCursor()
