@@ -1,0 +1,157 @@
+#include "tests/editors/SystemEditorFixture.h"
+
+#include "model/ModelTables.h"
+
+namespace {
+
+class SystemEditorGroups : public SystemEditorFixture {
+protected:
+    std::vector<AnsiString> Tabs() const { return editor->TabControl1->Tabs().ToStringList().Lines(); }
+    TKALD_system SavedSystem()
+    {
+        const TStringList lines = Save();
+        TKALD_system system;
+        ReadSystemFile(system, lines, error);
+        return system;
+    }
+};
+
+TEST_F(SystemEditorGroups, NewGroupTakesTheLowestFreeNumberAndShowsAnEmptyPage)
+{
+    Open("conventional.kls");
+    editor->Btn_NG->Click();
+    EXPECT_EQ(Tabs(), (std::vector<AnsiString>{"Station 1", "Mutual", "Group1"}));
+    EXPECT_EQ(editor->TabControl1->TabIndex(), 2);
+    EXPECT_EQ(editor->Edit3->Text(), "Group1");
+    EXPECT_FALSE(editor->StringGrid1->Visible());
+    EXPECT_TRUE(editor->Btn_NCH->Enabled());
+    EXPECT_TRUE(editor->Modified);
+    EXPECT_EQ(SavedSystem().ChannelGroups.size(), 3u);
+}
+
+TEST_F(SystemEditorGroups, CopyGroupIsADeepCopyUnderANewName)
+{
+    Open("conventional.kls");
+    editor->M_E_CopyGroupClick(nullptr);
+    EXPECT_EQ(Tabs().back(), "Group1");
+    ASSERT_TRUE(editor->StringGrid1->Visible());
+    EXPECT_EQ(editor->StringGrid1->RowCount(), 4);
+    EXPECT_EQ(editor->ComboBox4->Text(), "1");
+    editor->StringGrid1->SetCell(1, 1, "Changed");
+    const TKALD_system system = SavedSystem();
+    ASSERT_EQ(system.ChannelGroups.size(), 3u);
+    EXPECT_EQ(system.ChannelGroups[0]->Channels[0]->Name, "Dispatch");
+    EXPECT_EQ(system.ChannelGroups[2]->Channels[0]->Name, "Changed");
+    EXPECT_EQ(system.ChannelGroups[2]->Channels[1]->Step, "1250");
+    EXPECT_EQ(system.ChannelGroups[2]->QuickKey, "1");
+}
+
+TEST_F(SystemEditorGroups, AtTheGroupLimitNewIsDisabledAndCopyIsRefusedWithAMessage)
+{
+    Open("conventional.kls");
+    while (editor->TabControl1->Tabs().Count() < MaxGroupsPerSystem()) editor->AddGroup();
+    EXPECT_FALSE(editor->Btn_NG->Enabled());
+    EXPECT_FALSE(editor->M_E_NewGroup->Enabled());
+    editor->M_E_CopyGroupClick(nullptr);
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"No more groups can be added"});
+    EXPECT_EQ(editor->TabControl1->Tabs().Count(), MaxGroupsPerSystem());
+    EXPECT_EQ(editor->System->ChannelGroups.size(), static_cast<size_t>(MaxGroupsPerSystem()));
+}
+
+TEST_F(SystemEditorGroups, DeleteShowsTheNeighbourAndTheLastLeavesNoPage)
+{
+    Open("conventional.kls");
+    editor->M_E_DeleteGroupClick(nullptr);
+    EXPECT_EQ(Tabs(), std::vector<AnsiString>{"Mutual"});
+    EXPECT_EQ(editor->Edit3->Text(), "Mutual");
+    EXPECT_EQ(editor->StringGrid1->Cells(1, 1), "Mutual Aid      ");
+    editor->M_E_DeleteGroupClick(nullptr);
+    EXPECT_TRUE(Tabs().empty());
+    EXPECT_FALSE(editor->GroupBox2->Visible());
+    EXPECT_FALSE(editor->StringGrid1->Visible());
+    EXPECT_FALSE(editor->Btn_NCH->Enabled());
+    editor->M_E_DeleteGroupClick(nullptr);
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"Please select a group"});
+    EXPECT_TRUE(SavedSystem().ChannelGroups.empty());
+}
+
+TEST_F(SystemEditorGroups, TheGroupBoxGoesIntoItsGroupWhenTheTabChanges)
+{
+    Open("ltr.kls");
+    editor->AddGroup();
+    ASSERT_TRUE(editor->TabControl1->SelectTab(0));
+    editor->Edit3->SetText("R&D");
+    EXPECT_EQ(Tabs()[0], "R&&D");
+    editor->ComboBox4->SetItemIndex(10);
+    editor->CheckBox2->SetChecked(true);
+    ASSERT_TRUE(editor->TabControl1->SelectTab(1));
+    const TKALD_tgroup& group = *editor->System->TalkGroups[0];
+    EXPECT_EQ(group.Name, "R&D");
+    EXPECT_EQ(group.QuickKey, ".");
+    EXPECT_EQ(group.Lockout, "LOCKOUT");
+}
+
+TEST_F(SystemEditorGroups, AnInvalidGroupNameRefusesTheTabChange)
+{
+    Open("conventional.kls");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->Widget()));
+    editor->Edit3->SetFocus();
+    Pump();
+    editor->Edit3->SetText("Bad;Name");
+    EXPECT_FALSE(editor->TabControl1->SelectTab(1));
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{InvalidNameMessage()});
+    EXPECT_EQ(editor->TabControl1->TabIndex(), 0);
+    editor->Edit3->SetText("Good Name");
+    EXPECT_TRUE(editor->TabControl1->SelectTab(1));
+    EXPECT_EQ(editor->System->ChannelGroups[0]->Name, "Good Name");
+}
+
+TEST_F(SystemEditorGroups, NewCarTakesTheNextFreeNumber)
+{
+    Open("racing.kls");
+    editor->Btn_NCar->Click();
+    EXPECT_EQ(Tabs().back(), "0  ");
+    EXPECT_EQ(editor->MaskEdit1->Text(), "0");
+    EXPECT_EQ(editor->Edit5->Text(), "");
+    EXPECT_TRUE(editor->GroupBox3->Visible());
+    EXPECT_FALSE(editor->GroupBox2->Visible());
+    editor->Edit5->SetText("Ann");
+    EXPECT_EQ(Tabs().back(), "0 Ann");
+    editor->AddGroup();
+    EXPECT_EQ(Tabs().back(), "1  ");
+    EXPECT_EQ(editor->System->ChannelGroups[2]->Name, "0   Ann");
+}
+
+struct CarNumberCase {
+    const char* name;
+    const char* typed;
+    AnsiString message;
+};
+
+class SystemEditorCarNumber : public SystemEditorGroups, public testing::WithParamInterface<CarNumberCase> {};
+
+TEST_P(SystemEditorCarNumber, IsCheckedWhenTheBoxIsLeft)
+{
+    Open("racing.kls");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->Widget()));
+    editor->MaskEdit1->SetFocus();
+    Pump();
+    editor->MaskEdit1->SetText(GetParam().typed);
+    const bool moved = editor->TabControl1->SelectTab(1);
+    if (GetParam().message.empty()) {
+        EXPECT_TRUE(moved);
+        EXPECT_TRUE(boxes.Texts().empty());
+        return;
+    }
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{GetParam().message});
+    EXPECT_FALSE(editor->InputValid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SystemEditorCarNumber,
+                         testing::Values(CarNumberCase{"Free", "7", ""},
+                                         CarNumberCase{"BlankBetweenDigits", "1 2", "Invalid Car number"},
+                                         CarNumberCase{"AnotherCarsNumber", "024", "Same Car number exists"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
