@@ -75,8 +75,7 @@ void TGridModel::SetFixedCols(int count)
     count = std::clamp(count, 0, colCount_ - 1);
     if (count == fixedCols_) return;
     fixedCols_ = count;
-    ClampCurrent();
-    ClampScroll();
+    RestartAtFirstCell();
     Notify(TGridChange::Layout);
 }
 
@@ -85,8 +84,7 @@ void TGridModel::SetFixedRows(int count)
     count = std::clamp(count, 0, rowCount_ - 1);
     if (count == fixedRows_) return;
     fixedRows_ = count;
-    ClampCurrent();
-    ClampScroll();
+    RestartAtFirstCell();
     Notify(TGridChange::Layout);
 }
 
@@ -352,6 +350,16 @@ void TGridModel::Notify(TGridChange change)
 
 int TGridModel::FirstCol() const { return std::min(fixedCols_, colCount_ - 1); }
 int TGridModel::FirstRow() const { return std::min(fixedRows_, rowCount_ - 1); }
+
+void TGridModel::RestartAtFirstCell()
+{
+    col_ = anchorCol_ = leftCol_ = FirstCol();
+    row_ = anchorRow_ = topRow_ = FirstRow();
+    selection_ = {col_, row_, col_, row_};
+    ClampScroll();
+    Notify(TGridChange::Selection);
+    Notify(TGridChange::Scroll);
+}
 
 void TGridModel::ClampCurrent()
 {

@@ -96,7 +96,9 @@ public:
     int RowCount() const { return rowCount_; }
     void SetColCount(int count);
     void SetRowCount(int count);
-    // Fixed counts, held below the grid's count (0 up to count − 1).
+    // Fixed counts, held below the grid's count (0 up to count − 1). A change starts the grid
+    // over at its first non-fixed cell: current cell, selection and scrolling, as the class
+    // library does.
     int FixedCols() const { return fixedCols_; }
     int FixedRows() const { return fixedRows_; }
     void SetFixedCols(int count);
@@ -175,6 +177,7 @@ public:
 
 private:
     void Notify(TGridChange change);
+    void RestartAtFirstCell();
     void ClampCurrent();
     void ClampSelection();
     void ClampScroll();

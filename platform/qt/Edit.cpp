@@ -34,6 +34,9 @@ void TEdit::SetMaxLength(int maxLength)
     edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
 }
 
+bool TEdit::ReadOnly() const { return edit_->isReadOnly(); }
+void TEdit::SetReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
+
 void TEdit::SetBorderStyle(TBorderStyle style) { edit_->setFrame(style != TBorderStyle::bsNone); }
 
 void TEdit::SelectAll() { edit_->selectAll(); }

@@ -23,6 +23,8 @@ public:
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength);
     void SetBorderStyle(TBorderStyle style);
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
     void SelectAll();
     // The selection: its first character counting from 0, and its length (the cursor moves to
     // its end).

@@ -178,7 +178,7 @@ void TStringGrid::SetPopupMenu(TPopupMenu* menu)
 {
     if (popupMenu_) popupMenu_->DetachFrom(this);
     popupMenu_ = menu;
-    if (popupMenu_) popupMenu_->AttachTo(this);
+    if (popupMenu_) popupMenu_->AttachTo(this, [this] { popupMenu_ = nullptr; });
 }
 
 void TStringGrid::DblClick()

@@ -161,6 +161,8 @@ TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), menu_(new QMenu()
 
 TPopupMenu::~TPopupMenu()
 {
+    for (const Attached& attached : controls_)
+        if (attached.forget) attached.forget();
     DestroyComponents();
     // Its actions go with it, and with them the shortcuts of the controls.
     delete menu_.data();
@@ -180,17 +182,18 @@ void TPopupMenu::PopupFrom(TControl* control, int x, int y)
     Popup(x, y);
 }
 
-void TPopupMenu::AttachTo(TControl* control)
+void TPopupMenu::AttachTo(TControl* control, std::function<void()> forget)
 {
     if (!control || !control->Widget()) return;
-    if (std::find(controls_.begin(), controls_.end(), control) != controls_.end()) return;
-    controls_.push_back(control);
+    DetachFrom(control);
+    controls_.push_back({control, std::move(forget)});
     for (QAction* action : Actions()) control->Widget()->addAction(action);
 }
 
 void TPopupMenu::DetachFrom(TControl* control)
 {
-    auto it = std::find(controls_.begin(), controls_.end(), control);
+    auto it = std::find_if(controls_.begin(), controls_.end(),
+                           [control](const Attached& attached) { return attached.control == control; });
     if (it == controls_.end()) return;
     controls_.erase(it);
     if (QWidget* widget = control->Widget())
@@ -213,6 +216,6 @@ std::vector<QAction*> TPopupMenu::Actions() const
 
 void TPopupMenu::AddShortCutAction(QAction* action)
 {
-    for (TControl* control : controls_)
-        if (control->Widget()) control->Widget()->addAction(action);
+    for (const Attached& attached : controls_)
+        if (attached.control->Widget()) attached.control->Widget()->addAction(action);
 }

@@ -7,6 +7,7 @@
 // only; a disabled one lets the key through). A main-menu item's shortcut works anywhere in its
 // form; a pop-up item's only while a control that the menu is attached to has the focus.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -101,8 +102,9 @@ public:
     // Shows the menu at the screen point and returns at once; a chosen item's OnClick runs later.
     void Popup(int x, int y);
     // Platform internal, for the controls' PopupMenu: the control's right click pops the menu up
-    // from it, and the items' shortcuts work while it has the focus.
-    void AttachTo(TControl* control);
+    // from it, and the items' shortcuts work while it has the focus. forget runs when the menu
+    // goes first, so the control drops its pointer.
+    void AttachTo(TControl* control, std::function<void()> forget);
     void DetachFrom(TControl* control);
     void PopupFrom(TControl* control, int x, int y);
 
@@ -115,6 +117,10 @@ private:
 
     QPointer<QMenu> menu_;
     std::vector<TMenuItem*> items_;
-    std::vector<TControl*> controls_;
+    struct Attached {
+        TControl* control;
+        std::function<void()> forget;
+    };
+    std::vector<Attached> controls_;
     TComponent* popupComponent_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/StdCtrls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -198,6 +199,17 @@ void TComboBox::SetText(std::string_view text)
     for (int i = 0; i < combo_->count(); ++i)
         if (FromQString(combo_->itemText(i)) == text) index = i;
     combo_->setCurrentIndex(index);
+}
+
+bool TComboBox::DroppedDown() const { return combo_->view() && combo_->view()->isVisible(); }
+
+void TComboBox::SetDroppedDown(bool droppedDown)
+{
+    if (droppedDown == DroppedDown()) return;
+    if (droppedDown)
+        combo_->showPopup();
+    else
+        combo_->hidePopup();
 }
 
 void TComboBox::SetStyle(TComboBoxStyle style)

@@ -70,6 +70,9 @@ public:
     AnsiString Text() const;
     void SetText(std::string_view text);
     void SetStyle(TComboBoxStyle style);
+    // Whether the drop-down list is open; opening it shows it below the box.
+    bool DroppedDown() const;
+    void SetDroppedDown(bool droppedDown);
 
     // The user picked an item or edited the text (not when the program sets them).
     TNotifyEvent OnChange;

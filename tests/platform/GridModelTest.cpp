@@ -125,9 +125,23 @@ TEST(GridModel, TheCurrentCellStaysOutOfTheFixedCells)
     grid.SetCurrentCell(0, 0);
     EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(grid.Row(), 1);
-    grid.SetCurrentCell(3, 2);
+}
+
+TEST(GridModel, NewFixedCountsStartTheGridOverAtItsFirstCell)
+{
+    TGridModel grid;
+    grid.SetRowCount(50);
+    grid.SetVisibleRowCount(10);
+    grid.SetCurrentCell(3, 40);
+    grid.SetSelection({2, 30, 4, 40});
     grid.SetFixedRows(3);
+    EXPECT_EQ(grid.Col(), 1);
     EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 3, 1, 3}));
+    EXPECT_EQ(grid.TopRow(), 3);
+    grid.SetFixedCols(0);
+    EXPECT_EQ(grid.Col(), 0);
+    EXPECT_EQ(grid.LeftCol(), 0);
 }
 
 struct MoveCase {

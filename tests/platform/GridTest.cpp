@@ -238,4 +238,13 @@ TEST_F(GridTest, PopupShortcutsWinOverKeyDownOnlyWhileTheGridHasTheFocus)
     EXPECT_EQ(clicks.size(), 2u);
 }
 
+TEST_F(GridTest, AGridOutlivesItsPopupMenu)
+{
+    auto* menu = new TPopupMenu(form.get());
+    new TMenuItem(menu, "Copy");
+    grid->SetPopupMenu(menu);
+    TComponent::Free(menu);
+    EXPECT_EQ(grid->PopupMenu(), nullptr);
+}
+
 }  // namespace
