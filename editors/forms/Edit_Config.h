@@ -1,17 +1,20 @@
 #pragma once
-// The scanner configuration editor. It owns the TKALD_config that it edits from OpenConfig or
-// NewConfig until the main window lets it close; the editor is open exactly while its window
-// is visible. Saving and closing go through the main window, which asks the save question and
-// writes the file.
+// The scanner configuration editor: eleven pages over the TKALD_config that it owns from
+// OpenConfig or NewConfig until the main window lets it close. The logic is the session
+// (editors/ConfigEditorSession.h); this window shows the pages (ConfigPageViews.h), wires their
+// handlers and asks the questions. Saving and closing go through the main window.
 
+#include <array>
 #include <memory>
 
-#include "model/ScannerConfig.h"
-#include "platform/core/AnsiString.h"
-#include "platform/core/StringList.h"
+#include "editors/ConfigEditorSession.h"
+#include "editors/forms/ConfigPageViews.h"
+#include "platform/core/GridModel.h"
+#include "platform/qt/ComCtrls.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Menus.h"
 
-class TFrm_Edit_Config : public TForm {
+class TFrm_Edit_Config : public TForm, private TConfigEditorPrompts {
 public:
     explicit TFrm_Edit_Config(TComponent* owner);
     ~TFrm_Edit_Config() override;
@@ -22,20 +25,91 @@ public:
     // A configuration of the defaults only, counted as changed. Always true.
     bool NewConfig(const AnsiString& name);
 
-    void M_ExitClick(TObject* sender);
-    void M_SaveClick(TObject* sender);
+    void FormShow(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);
     void FormDestroy(TObject* sender);
+    void PageControl1Changing(TObject* sender, bool& allowChange);
+    void PageControl1Change(TObject* sender);
+    void M_SaveClick(TObject* sender);
+    void M_PrintClick(TObject* sender);
+    void M_ExitClick(TObject* sender);
+    void M_W_WindowMenuClick(int tag);
+    void M_H_ContentsClick(TObject* sender);
+    void M_H_AboutKALDClick(TObject* sender);
+    // The Systems page and its Edit menu twins.
+    void Button10Click(TObject* sender);
+    void Btn_RMVClick(TObject* sender);
+    void Button13Click(TObject* sender);
+    void ListBox3Enter(TObject* sender);
+    void ListBox1Enter(TObject* sender);
+    // Close call.
+    void Chk_c_1Click(TObject* sender);
+    void RB_1Click(TObject* sender);
+    void RB_2Click(TObject* sender);
+    // Broadcast screen.
+    void Button3Click(TObject* sender);
+    void Btn_SelectAllClick(TObject* sender);
+    void Btn_ClearAllClick(TObject* sender);
+    // The plain fields: entry values, Enter and Esc, and the exit checks.
+    void ED_Enter(TObject* sender);
+    void ED_KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void ED_KeyPress(TObject* sender, char& key);
+    void ED_maxstoreExit(TObject* sender);
+    void ED_OMSGExit(TObject* sender);
+    void ED_OAC_freqExit(TObject* sender);
+    void CB_Enter(TObject* sender);
+    void CB_KeyPress(TObject* sender, char& key);
 
-    AnsiString ConfigName;
-    std::unique_ptr<TKALD_config> Config;
-    int Modified = 0;
-    int InputValid = 1;
+    TConfigEditorSession& Session() { return session_; }
 
 private:
-    void Start(const AnsiString& name);
-    // The hand-back to the main window; true when the editor closed.
-    bool CloseEditor();
+    TGridModel bandGrid_, serviceGrid_, customGrid_, weatherGrid_, toneGrid_, systemKeyGrid_, groupKeyGrid_;
+    TConfigEditorSession session_;
+
+public:
+    AnsiString& ConfigName;
+    std::unique_ptr<TKALD_config>& Config;
+    int& Modified;
+    int& InputValid;
+    AnsiString EntryText;
+    int EntryIndex = -1;
+
+    TMainMenu* MainMenu1;
+    TMenuItem *M_File, *M_Save, *M_SaveAs, *M_Print, *M_Exit;
+    TMenuItem *M_Edit, *M_E_Undo, *M_E_Cut, *M_E_Copy, *M_E_Paste, *M_E_AS, *M_E_ES, *M_E_RS, *M_E_CS;
+    TMenuItem* M_Window;
+    std::array<TMenuItem*, kConfigPageCount> M_W_Pages{};
+    TMenuItem *M_Help, *M_H_Contents, *M_H_AboutKALD;
+    TPageControl* PageControl1;
+    TTabSheet *TS_GSR, *TS_BS, *TS_LO, *TS_CCS, *TS_SS, *TS_CUS, *TS_WXS, *TS_TO, *TS_QK, *TS_SYS, *TS_MISC;
+    std::unique_ptr<TGeneralSearchView> General;
+    std::unique_ptr<TBroadcastScreenView> Broadcast;
+    std::unique_ptr<TLockoutView> Lockout;
+    std::unique_ptr<TCloseCallView> CloseCall;
+    std::unique_ptr<TGridPageView> Service;
+    std::unique_ptr<TCustomSearchView> Custom;
+    std::unique_ptr<TWeatherView> Weather;
+    std::unique_ptr<TGridPageView> ToneOut;
+    std::unique_ptr<TQuickKeysView> QuickKeys;
+    std::unique_ptr<TSystemsView> Systems;
+    std::unique_ptr<TMiscView> Misc;
+
+private:
+    void BuildMenus();
+    void BuildPages();
+    void WireHandlers();
+    void Opened();
+    void PushPages();
+    void PullPages();
+    void SetCaptionName();
+    void SetSystemItems(bool enabled);
+    // Save, Print and Close first commit the field that has the focus.
+    bool CommitField();
+    bool Close_();
+
+    void Message(const AnsiString& text) override;
+    TRangeAnswer AskYesNoCancel(const AnsiString& text) override;
+    void ShowPage(int page) override;
 };
 
 extern TFrm_Edit_Config* Frm_Edit_Config;

@@ -114,9 +114,39 @@ void TListBox::SetSorted(bool sorted)
     items_->Assign(lines);
 }
 
-int TListBox::ItemIndex() const { return SelectedRow(*list_); }
+int TListBox::ItemIndex() const { return multiSelect_ ? list_->currentRow() : SelectedRow(*list_); }
 
-void TListBox::SetItemIndex(int index) { SelectRow(*list_, index); }
+void TListBox::SetItemIndex(int index)
+{
+    if (!multiSelect_) {
+        SelectRow(*list_, index);
+        return;
+    }
+    if (index < 0 || index >= list_->count()) {
+        list_->setCurrentItem(nullptr, QItemSelectionModel::NoUpdate);
+        return;
+    }
+    list_->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+    list_->scrollToItem(list_->item(index));
+}
+
+int TListBox::SelCount() const { return static_cast<int>(list_->selectedItems().size()); }
+
+void TListBox::SetMultiSelect(bool multiSelect)
+{
+    multiSelect_ = multiSelect;
+    if (multiSelect_)
+        list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    else
+        SetUpSingleSelection(*list_);
+}
+
+void TListBox::SetSelected(int index, bool selected)
+{
+    if (index >= 0 && index < list_->count()) list_->item(index)->setSelected(selected);
+}
+
+void TListBox::ClearSelection() { list_->clearSelection(); }
 
 bool TListBox::Selected(int index) const
 {

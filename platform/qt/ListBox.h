@@ -1,5 +1,6 @@
 #pragma once
-// The class library's list box: one column of texts, at most one selected item.
+// The class library's list box: one column of texts, at most one selected item unless
+// MultiSelect is on (then ItemIndex is the focused item and any number are selected).
 //
 // Sorted keeps the items in alphabetical order without regard to letter case: Add puts a new
 // item after the items that sort before it or equal it; Insert and changing an item's text
@@ -29,7 +30,13 @@ public:
     // Selects the item and scrolls it into view; an index out of range selects none.
     void SetItemIndex(int index);
     bool Selected(int index) const;
-    int SelCount() const { return ItemIndex() < 0 ? 0 : 1; }
+    int SelCount() const;
+    bool MultiSelect() const { return multiSelect_; }
+    // The user selects several items with Ctrl and Shift clicks.
+    void SetMultiSelect(bool multiSelect);
+    // With MultiSelect: selects or deselects one item, the others staying as they are.
+    void SetSelected(int index, bool selected);
+    void ClearSelection();
 
     // The first fully or partly shown row, and scrolling so that index is the first row.
     int TopIndex() const;
@@ -57,5 +64,6 @@ private:
     QListWidget* list_;
     std::unique_ptr<TStrings> items_;
     bool sorted_ = false;
+    bool multiSelect_ = false;
     int tabWidth_ = 0;
 };

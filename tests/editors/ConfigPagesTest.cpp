@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "editors/ConfigEditorSession.h"
+#include "editors/ConfigFieldChecks.h"
 #include "model/ConfigFile.h"
 #include "model/ValueText.h"
 #include "tests/editors/FakeEditorHost.h"
@@ -47,26 +48,6 @@ public:
 struct GridModels {
     TGridModel bands, service, custom, weather, tone, systemKeys, groupKeys;
     TConfigGrids Grids() { return {bands, service, custom, weather, tone, systemKeys, groupKeys}; }
-};
-
-// A system folder with the given system files.
-class SystemFolder {
-public:
-    explicit SystemFolder(std::initializer_list<const char*> names)
-    {
-        char pattern[] = "/tmp/kald-systems-XXXXXX";
-        path_ = AnsiString(mkdtemp(pattern)) + "/";
-        for (const char* name : names) {
-            TStringList lines;
-            lines.Add("// system");
-            lines.SaveToFile(path_ + name + ".kls");
-        }
-    }
-    ~SystemFolder() { std::filesystem::remove_all(path_); }
-    const AnsiString& Path() const { return path_; }
-
-private:
-    AnsiString path_;
 };
 
 class ConfigPages : public ::testing::Test {
@@ -588,6 +569,37 @@ TEST_F(ConfigPages, TheGridsHaveTheirShapes)
     EXPECT_EQ(models.groupKeys.Cells(0, 10), "    0");
     EXPECT_EQ(models.custom.Cells(0, 10), " 0");
     EXPECT_EQ(models.service.Cells(0, 13), "AM Broadcast");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConfigFieldChecks, TheSingleValueFieldsAcceptAndRefuse)
+{
+    struct FieldCase {
+        const char* name;
+        std::function<AnsiString(AnsiString&)> check;
+        const char* error;
+        const char* accepted;
+    };
+    const FieldCase cases[] = {
+        {"MaxStoreEmpty", [](AnsiString& a) { return CheckMaxAutoStore("  ", a); }, "", "100"},
+        {"MaxStoreInRange", [](AnsiString& a) { return CheckMaxAutoStore(" 256 ", a); }, "", "256"},
+        {"MaxStoreZero", [](AnsiString& a) { return CheckMaxAutoStore("0", a); }, "Max Auto Store must be between 1 and 256", "0"},
+        {"MaxStoreLetter", [](AnsiString& a) { return CheckMaxAutoStore("1a", a); }, "Invalid number", "1a"},
+        {"CloneEmpty", [](AnsiString& a) { return CheckCloneFrequency("", a); }, "", ""},
+        {"CloneOnStep", [](AnsiString& a) { return CheckCloneFrequency("151.82", a); }, "", " 151.8200"},
+        {"CloneOutOfRange", [](AnsiString& a) { return CheckCloneFrequency("5000", a); }, "Frequency out of range", "5000"},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnsiString accepted;
+        EXPECT_EQ(c.check(accepted), c.error);
+        EXPECT_EQ(accepted, c.accepted);
+    }
+    EXPECT_EQ(CheckOpeningLine("Home Scanner"), "");
+    EXPECT_NE(CheckOpeningLine("under_score").find("Invalid character in name."), AnsiString::npos);
 }
 
 }  // namespace

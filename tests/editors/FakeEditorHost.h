@@ -2,6 +2,8 @@
 // An editor host that records what the editors ask of the main window and answers as scripted;
 // it installs itself while it lives.
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -66,3 +68,24 @@ private:
     AnsiString systemFolder_;
     TEditorHost* previous_ = nullptr;
 };
+
+// A system folder with the given system files.
+class SystemFolder {
+public:
+    explicit SystemFolder(std::initializer_list<const char*> names)
+    {
+        char pattern[] = "/tmp/kald-systems-XXXXXX";
+        path_ = AnsiString(mkdtemp(pattern)) + "/";
+        for (const char* name : names) {
+            TStringList lines;
+            lines.Add("// system");
+            lines.SaveToFile(path_ + name + ".kls");
+        }
+    }
+    ~SystemFolder() { std::filesystem::remove_all(path_); }
+    const AnsiString& Path() const { return path_; }
+
+private:
+    AnsiString path_;
+};
+
