@@ -21,11 +21,14 @@ TStringList FixtureLines(const char* name)
     return lines;
 }
 
+// The records of the file the configuration makes, at a fixed time.
 TStringList Written(const TKALD_config& config)
 {
     TStringList lines;
     AnsiString error;
-    WriteConfigFile(config, lines, error);
+    TFileStamp stamp;
+    stamp.LocalTime = [] { return std::tm{}; };
+    WriteConfigFile(config, lines, error, stamp);
     return lines;
 }
 
