@@ -102,8 +102,10 @@ AnsiString SelectionText(TGridModel& grid, bool cut)
 
 void ClearCells(TGridModel& grid, const TGridRect& area)
 {
+    grid.BeginUpdate();
     for (int row = area.Top; row <= area.Bottom; ++row)
         for (int col = area.Left; col <= area.Right; ++col) grid.SetCell(col, row, "");
+    grid.EndUpdate();
 }
 
 // A pasted block: its rows, each cut into cells at Tab.
@@ -169,7 +171,9 @@ void GridCutToClipboard(TGridView& grid)
     grid.SetFocus();
     TGridModel& model = grid.Model();
     if (InFixedCells(model, model.Selection())) return;
+    model.BeginUpdate();
     CurrentClipboard().SetText(SelectionText(model, true));
+    model.EndUpdate();
 }
 
 void GridClearSelection(TGridView& grid)
@@ -214,9 +218,11 @@ void GridPasteFromClipboard(TGridView& grid, AnsiString& error)
         return;
     }
 
+    model.BeginUpdate();
     for (int d = 0; d < h; d += r)
         for (int e = 0; e < w; e += c) WriteBlock(model, block, selection.Left + e, selection.Top + d);
     model.SetSelection(target);
+    model.EndUpdate();
     grid.SetFocus();
 }
 

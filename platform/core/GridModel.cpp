@@ -324,28 +324,43 @@ void TGridModel::MoveRow(int from, int to)
 int TGridModel::Subscribe(Listener listener)
 {
     const int id = nextListenerId_++;
-    listeners_.emplace_back(id, std::move(listener));
+    // Telling runs over listeners_, which must not move meanwhile.
+    (telling_ > 0 ? joining_ : listeners_).push_back({id, std::move(listener)});
     return id;
 }
 
 void TGridModel::Unsubscribe(int id)
 {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(joining_, [id](const Subscription& s) { return s.id == id; });
+    for (Subscription& s : listeners_)
+        if (s.id == id) s.active = false;
+    if (telling_ == 0) std::erase_if(listeners_, [](const Subscription& s) { return !s.active; });
+}
+
+void TGridModel::BeginUpdate() { ++updating_; }
+
+void TGridModel::EndUpdate()
+{
+    if (updating_ == 0 || --updating_ > 0) return;
+    const unsigned pending = pendingChanges_;
+    pendingChanges_ = 0;
+    for (TGridChange change : {TGridChange::Layout, TGridChange::Cells, TGridChange::Selection, TGridChange::Scroll})
+        if (pending & (1u << static_cast<unsigned>(change))) Notify(change);
 }
 
 void TGridModel::Notify(TGridChange change)
 {
-    // A listener may unsubscribe itself or another while it is told.
-    std::vector<int> ids;
-    ids.reserve(listeners_.size());
-    for (const auto& entry : listeners_) ids.push_back(entry.first);
-    for (int id : ids) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                               [id](const auto& entry) { return entry.first == id; });
-        if (it == listeners_.end()) continue;
-        Listener listener = it->second;
-        listener(change);
+    if (updating_ > 0) {
+        pendingChanges_ |= 1u << static_cast<unsigned>(change);
+        return;
     }
+    ++telling_;
+    for (size_t i = 0; i < listeners_.size(); ++i)
+        if (listeners_[i].active) listeners_[i].listener(change);
+    if (--telling_ > 0) return;
+    std::erase_if(listeners_, [](const Subscription& s) { return !s.active; });
+    for (Subscription& s : joining_) listeners_.push_back(std::move(s));
+    joining_.clear();
 }
 
 int TGridModel::FirstCol() const { return std::min(fixedCols_, colCount_ - 1); }

@@ -171,9 +171,14 @@ public:
     SelectCellCheck CanSelectCell;
     RowMovedHandler OnRowMoved;
 
-    // Subscribers are told every change; the id unsubscribes.
+    // Subscribers are told every change; the id unsubscribes. A listener may subscribe or
+    // unsubscribe while it is told; a new one hears from the next change on.
     int Subscribe(Listener listener);
     void Unsubscribe(int id);
+    // Changes between BeginUpdate and its EndUpdate are told once each kind, at the end (for
+    // work on many cells at a time). Calls nest.
+    void BeginUpdate();
+    void EndUpdate();
 
 private:
     void Notify(TGridChange change);
@@ -205,6 +210,15 @@ private:
     int defaultRowHeight_ = 24;
     int gridLineWidth_ = 1;
     TGridOptions options_ = DefaultGridOptions;
-    std::vector<std::pair<int, Listener>> listeners_;
+    struct Subscription {
+        int id;
+        Listener listener;
+        bool active = true;  // false once unsubscribed while telling
+    };
+    std::vector<Subscription> listeners_;
+    std::vector<Subscription> joining_;  // subscribed while telling
     int nextListenerId_ = 1;
+    int telling_ = 0;
+    int updating_ = 0;
+    unsigned pendingChanges_ = 0;
 };

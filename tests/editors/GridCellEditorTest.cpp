@@ -344,6 +344,33 @@ TEST_F(CellEditForm, TheEditorFollowsItsCellWhenRelocated)
     EXPECT_EQ(edit->Top(), 50 + cell.Top + 2);
 }
 
+TEST_F(CellEditForm, AComboOpensOverTheCellWithTheItemsOfItsCommaList)
+{
+    auto* combo = new TComboBox(grid->Parent());
+    combo->SetStyle(TComboBoxStyle::csDropDownList);
+    combo->Hide();
+    combo->Items().Add("stale");
+    combo->OnKeyPress = [](TObject*, char&) {};
+    StartCellCombo(cellEditor, grid, combo, 3, 2, "AUTO,1 sec,FM");
+    std::vector<AnsiString> items;
+    for (int i = 0; i < combo->Items().Count(); ++i) items.push_back(combo->Items().Strings(i));
+    EXPECT_EQ(items, (std::vector<AnsiString>{"AUTO", "1 sec", "FM"}));
+    EXPECT_TRUE(combo->Visible());
+    EXPECT_TRUE(combo->DroppedDown());
+    EXPECT_EQ(grid->Col(), 3);
+    EXPECT_EQ(grid->Row(), 2);
+    const TRect cell = grid->CellRect(3, 2);
+    EXPECT_EQ(combo->Left(), grid->Left() + cell.Left + 2);
+    EXPECT_EQ(combo->Top(), grid->Top() + cell.Top + 2);
+    EXPECT_EQ(cellEditor.Control, combo);
+    EXPECT_TRUE(cellEditor.SavedKeyPress);
+    combo->SetDroppedDown(false);
+    EXPECT_FALSE(combo->DroppedDown());
+    CellEditorDetach(cellEditor);
+    EXPECT_EQ(cellEditor.Control, nullptr);
+    EXPECT_FALSE(cellEditor.SavedKeyPress);
+}
+
 // The rows of the image that hold dark pixels inside the rectangle, as [first, last] bands.
 std::vector<std::pair<int, int>> InkBands(const QImage& image, const TRect& r, int* left, int* right)
 {

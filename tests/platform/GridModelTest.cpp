@@ -323,6 +323,36 @@ TEST(GridModel, AListenerMayUnsubscribeWhileItIsTold)
     EXPECT_EQ(calls, 1);
 }
 
+TEST(GridModel, AListenerSubscribedWhileTellingHearsTheNextChange)
+{
+    TGridModel grid;
+    std::vector<std::string> heard;
+    bool subscribed = false;
+    grid.Subscribe([&](TGridChange) {
+        heard.push_back("first");
+        if (subscribed) return;
+        subscribed = true;
+        grid.Subscribe([&](TGridChange) { heard.push_back("second"); });
+    });
+    grid.SetCell(1, 1, "a");
+    grid.SetCell(1, 1, "b");
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "first", "second"}));
+}
+
+TEST(GridModel, AnUpdateTellsEachKindOfChangeOnceAtItsEnd)
+{
+    TGridModel grid;
+    ChangeLog log(grid);
+    grid.BeginUpdate();
+    grid.BeginUpdate();
+    for (int c = 1; c < 5; ++c) grid.SetCell(c, 1, "x");
+    grid.SetSelection({1, 1, 4, 1});
+    grid.EndUpdate();
+    EXPECT_TRUE(log.changes.empty());
+    grid.EndUpdate();
+    EXPECT_EQ(log.changes, (std::vector<TGridChange>{TGridChange::Cells, TGridChange::Selection}));
+}
+
 TEST(Clipboard, WithoutAServiceTextStaysInTheProcess)
 {
     CurrentClipboard().SetText("a\tb\r\n");
