@@ -2,8 +2,10 @@
 
 int ValueTable::IndexOf(std::string_view text, int defaultIndex) const
 {
+    // The first byte rules out most entries before the whole text is compared.
+    const char first = text.empty() ? '\0' : text[0];
     for (size_t p = 0; p < entries.size(); ++p)
-        if (text == entries[p]) return static_cast<int>(p) % valueCount;
+        if (entries[p][0] == first && text == entries[p]) return static_cast<int>(p) % valueCount;
     return defaultIndex;
 }
 

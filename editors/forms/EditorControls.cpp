@@ -24,3 +24,16 @@ void FocusNextControl(TControl* control)
         }
     }
 }
+
+void FocusPreviousControl(TControl* control)
+{
+    QWidget* start = control ? control->Widget() : nullptr;
+    if (!start) return;
+    for (QWidget* previous = start->previousInFocusChain(); previous && previous != start;
+         previous = previous->previousInFocusChain()) {
+        if (previous->isVisible() && previous->isEnabled() && (previous->focusPolicy() & Qt::TabFocus)) {
+            previous->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}

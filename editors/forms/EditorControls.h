@@ -10,3 +10,4 @@ bool EditTextFits(const TEdit& edit);
 
 // Moves the focus to the next control of the window in tab order, as Tab does.
 void FocusNextControl(TControl* control);
+void FocusPreviousControl(TControl* control);

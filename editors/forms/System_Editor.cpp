@@ -59,6 +59,8 @@ TFrm_Sys_Editor::TFrm_Sys_Editor(TComponent* owner) : TForm(owner)
 TFrm_Sys_Editor::~TFrm_Sys_Editor()
 {
     if (Frm_Sys_Editor == this) Frm_Sys_Editor = nullptr;
+    // The grids show models of this form: they go while the models are still there.
+    DestroyComponents();
 }
 
 void TFrm_Sys_Editor::CreateMenu()

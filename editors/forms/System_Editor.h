@@ -12,6 +12,7 @@
 
 #include "editors/SystemGridPage.h"
 #include "editors/SystemInfoPage.h"
+#include "editors/forms/GridCellEditor.h"
 #include "model/RadioSystem.h"
 #include "platform/core/AnsiString.h"
 #include "platform/core/StringList.h"
@@ -122,6 +123,8 @@ public:
     int ToneRow = 0;
     int ToneLockoutCol = 0;
     AnsiString AcceptedCarNumber;
+    // The open in-place editor of the grids: its cell and the key that ended it.
+    TGridCellEditor CellEditor;
 
     // Menu.
     TMainMenu* MainMenu1;
@@ -239,12 +242,6 @@ private:
     AnsiString entryText_;          // of the focused name box when it got the focus
     int comboEntryIndex_ = -1;
     bool suppressDblClick_ = false;
-    // The open in-place editor: its grid and cell, and the key that ended it.
-    TStringGrid* editGrid_ = nullptr;
-    TControl* editControl_ = nullptr;
-    int editCol_ = 0;
-    int editRow_ = 0;
-    char editKey_ = 0;
     bool toneDialogOpen_ = false;
 };
 

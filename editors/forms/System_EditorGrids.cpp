@@ -3,168 +3,16 @@
 
 #include <algorithm>
 
+#include "editors/GridEditing.h"
 #include "editors/SystemCells.h"
+#include "editors/forms/GridCellEditor.h"
 #include "editors/SystemGroups.h"
 #include "editors/forms/EditorControls.h"
 #include "editors/forms/System_Editor.h"
 #include "editors/forms/Tone_Selection.h"
-#include "platform/core/Clipboard.h"
 #include "platform/core/CommaText.h"
 #include "platform/qt/Dialogs.h"
 
-namespace {
-
-// The first non-fixed cell to the last cell.
-void GridSelectAll(TStringGrid& grid)
-{
-    grid.SetSelection({grid.FixedCols(), grid.FixedRows(), grid.ColCount() - 1, grid.RowCount() - 1});
-    grid.SetFocus();
-}
-
-void GridResetSelection(TStringGrid& grid)
-{
-    grid.SetSelection({grid.FixedCols(), grid.FixedRows(), grid.FixedCols(), grid.FixedRows()});
-}
-
-// The next cell of the row, or the first of the next row; false at the end of the last row.
-bool GridNextCell(TStringGrid& grid)
-{
-    TGridModel& model = grid.Model();
-    if (model.Col() + 1 < model.ColCount()) return model.SetCurrentCell(model.Col() + 1, model.Row());
-    if (model.Row() + 1 >= model.RowCount()) {
-        model.SetCurrentCell(model.FixedCols(), model.Row());
-        return false;
-    }
-    return model.SetCurrentCell(model.FixedCols(), model.Row() + 1);
-}
-
-bool GridNextRow(TStringGrid& grid)
-{
-    TGridModel& model = grid.Model();
-    if (model.Row() + 1 >= model.RowCount()) return false;
-    return model.SetCurrentCell(model.Col(), model.Row() + 1);
-}
-
-// A press on the header row or the fixed first column; there a press below the header selects
-// the row. A right press outside the selection makes the cell under the mouse the selection, so
-// that the pop-up menu acts on it.
-bool GridMouseDown(TStringGrid& grid, TMouseButton button, int x, int y)
-{
-    int col = -1;
-    int row = -1;
-    grid.MouseToCell(x, y, col, row);
-    const bool header = row >= 0 && row < grid.FixedRows();
-    const bool fixedColumn = col >= 0 && col < grid.FixedCols();
-    if (fixedColumn && !header && row >= grid.FixedRows()) {
-        grid.SetSelection({grid.FixedCols(), row, grid.ColCount() - 1, row});
-        grid.SetFocus();
-    }
-    if (header || fixedColumn) return true;
-    if (button == TMouseButton::mbRight && col >= 0 && row >= 0 && !grid.Selection().Contains(col, row)) {
-        grid.Model().SetCurrentCell(col, row);
-        grid.SetSelection({col, row, col, row});
-        grid.SetFocus();
-    }
-    return false;
-}
-
-// The selection's cells, rows ended by CR LF and cells separated by Tab; cut empties them.
-void GridCopyToClipboard(TStringGrid& grid, bool cut = false)
-{
-    grid.SetFocus();
-    const TGridRect selection = grid.Selection();
-    if (selection.Bottom < grid.FixedRows() || selection.Right < grid.FixedCols()) return;
-    AnsiString text;
-    for (int row = selection.Top; row <= selection.Bottom; ++row) {
-        for (int col = selection.Left; col <= selection.Right; ++col) {
-            if (col > selection.Left) text += '\t';
-            text += grid.Cells(col, row);
-            if (cut) grid.SetCell(col, row, "");
-        }
-        text += "\r\n";
-    }
-    CurrentClipboard().SetText(text);
-}
-
-void GridClearSelection(TStringGrid& grid)
-{
-    grid.SetFocus();
-    const TGridRect selection = grid.Selection();
-    if (selection.Bottom < grid.FixedRows() || selection.Right < grid.FixedCols()) return;
-    for (int row = selection.Top; row <= selection.Bottom; ++row)
-        for (int col = selection.Left; col <= selection.Right; ++col) grid.SetCell(col, row, "");
-}
-
-// The clipboard's block tiled over the selection (one cell, one column or one row selected
-// grow to the block's size); the message when it does not fit, the grid then unchanged.
-void GridPasteFromClipboard(TStringGrid& grid, AnsiString& error)
-{
-    error.clear();
-    TGridRect target = grid.Selection();
-    if (target.Bottom < grid.FixedRows() || target.Right < grid.FixedCols()) return;
-    AnsiString text = CurrentClipboard().GetText();
-    if (!(text.size() >= 1 && text.back() == '\r') && !(text.size() >= 2 && text.substr(text.size() - 2) == "\r\n"))
-        text += '\r';
-    int rows = 0;
-    int cols = 1;
-    int cells = 1;
-    for (char c : text) {
-        if (c == '\t') ++cells;
-        if (c == '\r') {
-            ++rows;
-            cols = std::max(cols, cells);
-            cells = 1;
-        }
-    }
-    const int h = target.Height();
-    const int w = target.Width();
-    const auto isCol = [&](int col) { return col < grid.ColCount(); };
-    const auto isRow = [&](int row) { return row < grid.RowCount(); };
-    bool fits = true;
-    if (h == 1 && w == 1) {
-        target.Right = target.Left + cols - 1;
-        target.Bottom = target.Top + rows - 1;
-        fits = isCol(target.Right) && isRow(target.Bottom);
-    } else if (w == 1) {
-        target.Right = target.Left + cols - 1;
-        fits = isCol(target.Right) && h % rows == 0;
-    } else if (h == 1) {
-        target.Bottom = target.Top + rows - 1;
-        fits = isRow(target.Bottom) && w % cols == 0;
-    } else {
-        fits = w % cols == 0 && h % rows == 0;
-    }
-    if (!fits) {
-        error = "The clipboard contents cannot be pasted here.\nMake sure the destination area is as large as \n"
-                "the information you want to paste, or select \nonly a single cell where you want to paste.";
-        return;
-    }
-    for (int d = 0; d < std::max(h, 1); d += rows) {
-        for (int e = 0; e < std::max(w, 1); e += cols) {
-            int col = target.Left + e;
-            int row = target.Top + d;
-            AnsiString cell;
-            for (char c : text) {
-                if (c == '\n') {
-                    cell.clear();
-                } else if (c == '\t') {
-                    grid.SetCell(col++, row, cell);
-                    cell.clear();
-                } else if (c == '\r') {
-                    grid.SetCell(col, row++, cell);
-                    col = target.Left + e;
-                    cell.clear();
-                } else {
-                    cell += c;
-                }
-            }
-        }
-    }
-    grid.SetSelection(target);
-    grid.SetFocus();
-}
-
-}  // namespace
 
 void TFrm_Sys_Editor::CreateGrids()
 {
@@ -180,6 +28,9 @@ void TFrm_Sys_Editor::CreateGrids()
         grid->OnEnter = Handler(this, &TFrm_Sys_Editor::StringGridEnter);
         grid->OnExit = Handler(this, &TFrm_Sys_Editor::StringGridExit);
         grid->OnRowMoved = Handler(this, &TFrm_Sys_Editor::SG_RowMoved);
+        grid->OnDrawCell = [grid](TObject*, int col, int row, TRect rect, TGridDrawState state) {
+            DrawGridCell(grid, col, row, rect, state);
+        };
         grid->Hide();
         return grid;
     };
@@ -325,22 +176,12 @@ void TFrm_Sys_Editor::EditCell(TEdit* edit, TStringGrid* grid, int row, int col,
 {
     ComboBox2->Hide();
     (edit == Edit1 ? Edit2 : Edit1)->Hide();
-    grid->Model().SetCurrentCell(col, row);
-    const TRect rect = grid->CellRect(col, row);
-    edit->SetBounds(rect.Left + grid->Left() + 2, rect.Top + grid->Top() + 2, rect.Right - rect.Left,
-                    rect.Bottom - rect.Top);
-    editGrid_ = grid;
-    editControl_ = edit;
-    editCol_ = col;
-    editRow_ = row;
-    editKey_ = 0;
     loading_ = true;
     edit->SetText(text);
     loading_ = false;
     previousText_ = text;
-    edit->Show();
-    edit->SetFocus();
-    edit->SetSelStart(static_cast<int>(text.size()));
+    CellEditor.Key = 0;
+    StartCellEdit(CellEditor, edit, grid, col, row);
 }
 
 void TFrm_Sys_Editor::EditCellCombo(TStringGrid* grid, int row, int col)
@@ -348,40 +189,22 @@ void TFrm_Sys_Editor::EditCellCombo(TStringGrid* grid, int row, int col)
     Edit1->Hide();
     Edit2->Hide();
     const TColumnKind kind = ColumnKindAt(PageOf(grid)->Kind(), col);
-    grid->Model().SetCurrentCell(col, row);
-    const TRect rect = grid->CellRect(col, row);
-    ComboBox2->SetBounds(rect.Left + grid->Left() + 2, rect.Top + grid->Top() + 2, rect.Right - rect.Left,
-                         std::max(rect.Bottom - rect.Top, 24));
-    ComboBox2->Items().Clear();
-    for (const AnsiString& item : SplitCommaText(PickListOf(kind))) ComboBox2->Items().Add(item);
+    CellEditor.Key = 0;
+    StartCellCombo(CellEditor, grid, ComboBox2, col, row, PickListOf(kind));
     ComboBox2->SetItemIndex(PickIndexOf(kind, grid->Cells(col, row)));
-    editGrid_ = grid;
-    editControl_ = ComboBox2;
-    editCol_ = col;
-    editRow_ = row;
-    editKey_ = 0;
-    ComboBox2->Show();
-    ComboBox2->SetFocus();
 }
 
 void TFrm_Sys_Editor::EndCellEdit(bool moveOn)
 {
-    TControl* control = editControl_;
-    TStringGrid* grid = editGrid_;
-    const char key = editKey_;
-    editControl_ = nullptr;
-    editKey_ = 0;
+    TControl* control = CellEditor.Control;
+    TStringGrid* grid = CellEditor.Grid;
+    CellEditorDetach(CellEditor);
     if (!control) return;
     control->Hide();
-    if (!moveOn || !grid) return;
-    TGridModel& model = grid->Model();
-    if (key == '\t') {
-        model.SetCurrentCell(editCol_, editRow_);
-        GridNextCell(*grid);
-    } else if (key == '\r') {
-        model.SetCurrentCell(editCol_, editRow_);
-        GridNextRow(*grid);
-    }
+    if (moveOn && grid)
+        CellEditorFinish(CellEditor, grid);
+    else
+        CellEditor.Key = 0;
 }
 
 void TFrm_Sys_Editor::GridChanged() { Modified = true; }
@@ -452,31 +275,19 @@ void TFrm_Sys_Editor::StringGridKeyDown(TObject* sender, WORD& key, TShiftState 
 {
     auto* grid = dynamic_cast<TStringGrid*>(static_cast<TComponent*>(sender));
     if (!grid) return;
-    const bool plain = !shift.Shift && !shift.Alt && !shift.Ctrl;
-    TGridModel& model = grid->Model();
-    if (key == VK_TAB && plain && model.Col() == model.ColCount() - 1 && model.Row() == model.RowCount() - 1) {
-        key = 0;
-        FocusNextControl(grid);
-    } else if (key == VK_RETURN) {
-        key = 0;
-        GridNextRow(*grid);
-    } else if (key == VK_DELETE && plain) {
-        key = 0;
-        const TGridRect selection = model.Selection();
-        for (int row = std::max(selection.Top, model.FixedRows()); row <= selection.Bottom; ++row)
-            for (int col = std::max(selection.Left, model.FixedCols()); col <= selection.Right; ++col)
-                model.SetCell(col, row, "");
-        GridChanged();
-    } else if (key == VK_F2) {
-        key = 0;
-        StringGridDblClick(grid);
+    const bool clears = key == VK_DELETE && !shift.Shift && !shift.Alt && !shift.Ctrl;
+    switch (GridKeyDown(*grid, key, shift)) {
+    case gkLeaveBackward: FocusPreviousControl(grid); break;
+    case gkLeaveForward: FocusNextControl(grid); break;
+    default: break;
     }
+    if (clears) GridChanged();
 }
 
-void TFrm_Sys_Editor::StringGridMouseDown(TObject* sender, TMouseButton button, TShiftState, int x, int y)
+void TFrm_Sys_Editor::StringGridMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)
 {
     if (auto* grid = dynamic_cast<TStringGrid*>(static_cast<TComponent*>(sender)))
-        suppressDblClick_ = GridMouseDown(*grid, button, x, y);
+        suppressDblClick_ = GridMouseDown(*grid, button, shift, x, y);
 }
 
 void TFrm_Sys_Editor::StringGridEnter(TObject*) { EnableChannelMenu(true); }
@@ -490,43 +301,43 @@ void TFrm_Sys_Editor::StringGridExit(TObject* sender)
     M_E_Paste->SetEnabled(!grid->Visible() && !RowClipboard.empty());
     M_E_SelectAllChannels->SetEnabled(grid->Visible());
     // Opening an in-place editor keeps the selection the editor acts on.
-    if (!editControl_) GridResetSelection(*grid);
+    if (!CellEditor.Control) GridResetSelection(grid->Model());
 }
 
 void TFrm_Sys_Editor::SG_ED_Enter(TObject* sender)
 {
-    editKey_ = 0;
+    CellEditor.Key = 0;
     if (auto* edit = dynamic_cast<TEdit*>(static_cast<TComponent*>(sender))) previousText_ = edit->Text();
 }
 
 void TFrm_Sys_Editor::SG_EDKeyPress(TObject* sender, char& key)
 {
     if (key != '\r' && key != 27 && key != '\t') return;
-    if (static_cast<TComponent*>(sender) != editControl_ || !editGrid_) return;
-    editKey_ = key;
+    if (static_cast<TComponent*>(sender) != CellEditor.Control || !CellEditor.Grid) return;
+    CellEditor.Key = key;
     key = 0;
-    editGrid_->SetFocus();
+    CellEditor.Grid->SetFocus();
     // Refused: the editor keeps the focus and stays open.
-    if (editControl_) editKey_ = 0;
+    if (CellEditor.Control) CellEditor.Key = 0;
 }
 
 void TFrm_Sys_Editor::SG_EDExit(TObject* sender)
 {
     auto* edit = dynamic_cast<TEdit*>(static_cast<TComponent*>(sender));
-    if (!edit || edit != editControl_ || !editGrid_) return;
+    if (!edit || edit != CellEditor.Control || !CellEditor.Grid) return;
     InputValid = true;
-    if (editKey_ != 27) {
-        const TColumnKind column = ColumnKindAt(PageOf(editGrid_)->Kind(), editCol_);
+    if (CellEditor.Key != 27) {
+        const TColumnKind column = ColumnKindAt(PageOf(CellEditor.Grid)->Kind(), CellEditor.Col);
         const TCellCheckResult result = CheckTypedCell(column, edit->Text(), EditTextFits(*edit));
         if (result.Outcome == TCellCheck::Refuse) {
             ShowMessage(result.Error);
             InputValid = false;
-            editKey_ = 0;
+            CellEditor.Key = 0;
             edit->SetFocus();
             return;
         }
-        if (result.Outcome == TCellCheck::Store && editGrid_->Cells(editCol_, editRow_) != result.Cell) {
-            editGrid_->SetCell(editCol_, editRow_, result.Cell);
+        if (result.Outcome == TCellCheck::Store && CellEditor.Grid->Cells(CellEditor.Col, CellEditor.Row) != result.Cell) {
+            CellEditor.Grid->SetCell(CellEditor.Col, CellEditor.Row, result.Cell);
             GridChanged();
         }
     }
@@ -536,23 +347,23 @@ void TFrm_Sys_Editor::SG_EDExit(TObject* sender)
 void TFrm_Sys_Editor::SG_CB_KeyPress(TObject* sender, char& key)
 {
     if (key != '\r' && key != 27 && key != '\t') return;
-    if (static_cast<TComponent*>(sender) != editControl_ || !editGrid_) return;
-    editKey_ = key;
+    if (static_cast<TComponent*>(sender) != CellEditor.Control || !CellEditor.Grid) return;
+    CellEditor.Key = key;
     key = 0;
-    editGrid_->SetFocus();
+    CellEditor.Grid->SetFocus();
 }
 
 void TFrm_Sys_Editor::SG_CB_Exit(TObject*)
 {
-    if (editControl_ != ComboBox2 || !editGrid_) return;
+    if (CellEditor.Control != ComboBox2 || !CellEditor.Grid) return;
     InputValid = true;
-    if (editKey_ != 27) {
-        const TColumnKind column = ColumnKindAt(PageOf(editGrid_)->Kind(), editCol_);
+    if (CellEditor.Key != 27) {
+        const TColumnKind column = ColumnKindAt(PageOf(CellEditor.Grid)->Kind(), CellEditor.Col);
         const int index = ComboBox2->ItemIndex();
-        const AnsiString cell = editGrid_->Cells(editCol_, editRow_);
+        const AnsiString cell = CellEditor.Grid->Cells(CellEditor.Col, CellEditor.Row);
         const AnsiString chosen = CellOfPick(column, index, ComboBox2->Items().Strings(index), cell);
         if (chosen != cell) {
-            editGrid_->SetCell(editCol_, editRow_, chosen);
+            CellEditor.Grid->SetCell(CellEditor.Col, CellEditor.Row, chosen);
             GridChanged();
         }
     }
@@ -634,7 +445,7 @@ void TFrm_Sys_Editor::PM_CutClick(TObject*)
 {
     if (!CurrentGrid || !CurrentGrid->Visible()) return;
     Modified = true;
-    GridCopyToClipboard(*CurrentGrid, true);
+    GridCutToClipboard(*CurrentGrid);
 }
 
 void TFrm_Sys_Editor::PM_PasteClick(TObject*)
