@@ -175,6 +175,37 @@ TEST_F(FrontPanelTest, APulledCableShowsOneWarningAndTheCommunicationErrorStatus
     EXPECT_FALSE(link.IsOpen());
 }
 
+TEST_F(FrontPanelTest, ClosingTheWindowIsExit)
+{
+    Open();
+    form->Close();
+    EXPECT_FALSE(form->Visible());
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_GE(host.mainShown, 1);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(FrontPanelTest, TheKeysShowTheirPicturesAndF5CoversTheLogo)
+{
+    Open();
+    TPanelPicture* one = form->KeyPicture(TFaceKey::Img1);
+    ASSERT_FALSE(one->Image().isNull());
+    EXPECT_TRUE(form->KeyPicture(TFaceKey::VFOImg)->Image().isNull());
+    EXPECT_TRUE(form->KeyPicture(TFaceKey::KEY07)->Image().isNull());
+    const QImage released = one->Image();
+    QTest::mousePress(one->Widget(), Qt::LeftButton);
+    EXPECT_NE(one->Image(), released);
+    QTest::mouseRelease(one->Widget(), Qt::LeftButton);
+    EXPECT_EQ(one->Image(), released);
+    EXPECT_EQ(one->Image().size(), QSize(42, 31));
+
+    EXPECT_FALSE(form->Panel2->Visible());
+    QTest::keyClick(Window(), Qt::Key_F5);
+    EXPECT_TRUE(form->Panel2->Visible());
+    QTest::keyClick(Window(), Qt::Key_F5);
+    EXPECT_FALSE(form->Panel2->Visible());
+}
+
 TEST_F(FrontPanelTest, HelpAndAboutGoToTheMainWindow)
 {
     form->MenuItem("ReadOM1")->trigger();
