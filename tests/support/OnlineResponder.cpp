@@ -18,8 +18,8 @@ std::string Mark(size_t from, size_t count, char mark)
 
 OnlineResponder::OnlineResponder(SimScanner& scanner, int volume, int squelch) : scanner_(scanner)
 {
-    scanner.SetItem("VOL", "VOL," + std::to_string(volume));
-    scanner.SetItem("SQL", "SQL," + std::to_string(squelch));
+    if (volume != kLevelsKept) scanner.SetItem("VOL", "VOL," + std::to_string(volume));
+    if (squelch != kLevelsKept) scanner.SetItem("SQL", "SQL," + std::to_string(squelch));
     scanner.SetHandler("KEY", [this](const std::string& command, SimScanner&) { return Key(command); });
     scanner.SetHandler("STS", [this](const std::string&, SimScanner& s) {
         const std::string vol = s.Item("VOL");
@@ -96,7 +96,8 @@ std::string OnlineResponder::Status(const std::string& vol, const std::string& s
                 (hold_ ? Mark(0, 4, '*') : "") + ",";
         body += Line("CH " + std::to_string(1000 + channel_).substr(1)) + ",,";
         body += Line(entry_) + "," + (entry_.empty() ? "" : Mark(entry_.size(), 1, '_')) + ",";
-        body += Line("VOL" + (vol.size() > 4 ? vol.substr(4) : "") + " SQL" + (sql.size() > 4 ? sql.substr(4) : "")) + ",,";
+        const bool levels = vol.size() > 4 && sql.size() > 4;
+        body += Line(levels ? "VOL" + vol.substr(4) + " SQL" + sql.substr(4) : std::string("REMOTE")) + ",,";
     }
     // Where the panel takes its status character: the scanner's state.
     body += std::string(120, hold_ ? '1' : menu_ ? '2' : '0');

@@ -7,7 +7,8 @@
 // The display: a small status line ("SCAN" or "HOLD", inverted while on hold, and " FUNC"
 // while the function key is down), a large channel line the knob turns, a large entry line of
 // the typed digits (underlined from its cursor), and a small level line. "KEY,M,P" swaps to the
-// eight small lines of the menu, whose chosen item is inverted; the knob moves it.
+// eight small lines of the menu, whose chosen item is inverted; the knob moves it. The level
+// line shows the scanner's stored "VOL" and "SQL" replies.
 
 #include <mutex>
 #include <string>
@@ -18,6 +19,8 @@
 class OnlineResponder {
 public:
     explicit OnlineResponder(SimScanner& scanner, int volume = 5, int squelch = 3);
+    // For a scanner that keeps its levels itself (the scanner memory answers "VOL" and "SQL").
+    static constexpr int kLevelsKept = -1;
 
     // The "STS" reply that the display gives now.
     std::string StatusReply() const;

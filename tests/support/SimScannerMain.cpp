@@ -1,6 +1,6 @@
 // A simulated QM740C for manual runs: prints the pseudo-terminal to give the program as its port
 // and logs every exchange until interrupted. It holds what it is programmed with, so a write can
-// be read back.
+// be read back, and it answers Online Control's display polls and keys.
 //   sim_scanner [--latency MS] [--model NAME]
 
 #include <signal.h>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/MemoryScanner.h"
+#include "tests/support/OnlineResponder.h"
 
 int main(int argc, char** argv)
 {
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
         std::printf("<- %s\n-> %s\n", command.c_str(), reply.c_str());
         std::fflush(stdout);
     }, model);
+    // Online Control too: the display, the keys; the memory keeps volume and squelch.
+    OnlineResponder online(sim.scanner, OnlineResponder::kLevelsKept, OnlineResponder::kLevelsKept);
     std::printf("Simulated %s on %s (latency %d ms); Ctrl-C ends.\n", model.c_str(),
                 sim.PortName().c_str(), latency);
     std::fflush(stdout);
