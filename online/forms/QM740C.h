@@ -47,6 +47,14 @@ public:
     void RxErrTimerTimer(TObject*) { Session.RxErrTimerTimer(); }
     void StopAll() { Session.StopAll(); }
 
+    // The display snapshot that ID logging compares.
+    AnsiString GetDisplayLine1() const { return Session.Snapshot.GetDisplayLine1(); }
+    AnsiString GetDisplayIdText() const { return Session.Snapshot.GetDisplayIdText(); }
+    void SaveDisplaySnapshot(const AnsiString& text) { Session.Snapshot.SaveDisplaySnapshot(text); }
+    bool DisplayChanged(const AnsiString& text) { return Session.Snapshot.DisplayChanged(text); }
+    void ResetDisplayChanged() { Session.Snapshot.ResetDisplayChanged(); }
+    void ClearDisplaySnapshot() { Session.Snapshot.ClearDisplaySnapshot(); }
+
     // The pop-up menu.
     void Basic1Click(TObject*) { Session.Basic1Click(); }
     void Extended1Click(TObject*) { Session.Extended1Click(); }
