@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
@@ -19,6 +20,15 @@ TImage::TImage(TWinControl* parent)
     : TControl(parent, new ClickableLabel([this] { Click(); })), label_(static_cast<QLabel*>(Widget()))
 {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture_.OnChange = [this] { ShowPicture(); };
+}
+
+TImage::~TImage() { picture_.OnChange = nullptr; }
+
+void TImage::ShowPicture()
+{
+    hasPicture_ = !picture_.Empty();
+    label_->setPixmap(QPixmap::fromImage(picture_.Image()));
 }
 
 bool TImage::LoadJpeg(const std::string& bytes, std::string* error)
@@ -29,8 +39,7 @@ bool TImage::LoadJpeg(const std::string& bytes, std::string* error)
         if (error) *error = message;
         return false;
     }
-    label_->setPixmap(QPixmap::fromImage(image));
-    hasPicture_ = true;
+    picture_.SetImage(image);
     return true;
 }
 
@@ -47,8 +56,8 @@ bool TImage::LoadJpegFile(const std::string& path, std::string* error)
 
 void TImage::SetStretch(bool stretch) { label_->setScaledContents(stretch); }
 
-int TImage::PictureWidth() const { return label_->pixmap().width(); }
-int TImage::PictureHeight() const { return label_->pixmap().height(); }
+int TImage::PictureWidth() const { return picture_.Width(); }
+int TImage::PictureHeight() const { return picture_.Height(); }
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(parent, new QFrame()) {}
 
@@ -159,4 +168,76 @@ void TSplitter::DragEnded(bool moved)
     if (!moved || !OnMoved) return;
     TNotifyEvent handler = OnMoved;
     GuardEvent([&] { handler(this); });
+}
+
+// Paints the shape over the whole widget, the pen inside the edges.
+class TShape::Widget_ : public QWidget {
+public:
+    void Bind(TShape* owner) { owner_ = owner; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!owner_) return;
+        const TShape& s = *owner_;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, s.shape_ >= TShapeType::stRoundRect);
+        const int penWidth = std::max(s.pen_.Width, 0);
+        if (penWidth > 0) {
+            QPen pen(ToQColor(s.pen_.Color));
+            pen.setWidth(penWidth);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+        } else {
+            painter.setPen(Qt::NoPen);
+        }
+        if (s.brush_.Color == clNone)
+            painter.setBrush(Qt::NoBrush);
+        else
+            painter.setBrush(ToQColor(s.brush_.Color));
+        QRectF area(0, 0, width(), height());
+        const bool even = s.shape_ == TShapeType::stSquare || s.shape_ == TShapeType::stRoundSquare ||
+                          s.shape_ == TShapeType::stCircle;
+        if (even) {
+            const qreal side = std::min(area.width(), area.height());
+            area = QRectF((area.width() - side) / 2, (area.height() - side) / 2, side, side);
+        }
+        const qreal inset = penWidth / 2.0;
+        area.adjust(inset, inset, -inset, -inset);
+        const qreal corner = std::min(area.width(), area.height()) / 4;
+        switch (s.shape_) {
+        case TShapeType::stRectangle:
+        case TShapeType::stSquare: painter.drawRect(area); break;
+        case TShapeType::stRoundRect:
+        case TShapeType::stRoundSquare: painter.drawRoundedRect(area, corner, corner); break;
+        case TShapeType::stEllipse:
+        case TShapeType::stCircle: painter.drawEllipse(area); break;
+        }
+    }
+
+private:
+    TShape* owner_ = nullptr;
+};
+
+TShape::TShape(TWinControl* parent) : TControl(parent, new Widget_())
+{
+    static_cast<Widget_*>(Widget())->Bind(this);
+}
+
+void TShape::SetShape(TShapeType shape)
+{
+    shape_ = shape;
+    Widget()->update();
+}
+
+void TShape::SetBrush(const TBrush& brush)
+{
+    brush_ = brush;
+    Widget()->update();
+}
+
+void TShape::SetPen(const TPen& pen)
+{
+    pen_ = pen;
+    Widget()->update();
 }

@@ -3,14 +3,23 @@
 
 #include <string>
 
+#include "platform/qt/Bitmap.h"
+#include "platform/qt/Canvas.h"
 #include "platform/qt/Control.h"
 
 class QLabel;
+class TCanvas;
 
-// The class library's TImage with a JPEG picture; OnClick on a left click.
+// The class library's TImage: it shows its picture (a JPEG file, or any bitmap that the program
+// puts in or draws on); OnClick on a left click.
 class TImage : public TControl {
 public:
     explicit TImage(TWinControl* parent);
+    ~TImage() override;
+
+    // The picture as a bitmap: what is put into it or drawn on its canvas shows at once.
+    TBitmap& Picture() { return picture_; }
+    TCanvas& Canvas() { return picture_.Canvas(); }
 
     // Decodes JPEG bytes with libjpeg; false (picture unchanged) when they do not decode.
     bool LoadJpeg(const std::string& bytes, std::string* error = nullptr);
@@ -23,7 +32,10 @@ public:
     int PictureHeight() const;
 
 private:
+    void ShowPicture();
+
     QLabel* label_;
+    TBitmap picture_;
     bool hasPicture_ = false;
 };
 
@@ -60,4 +72,29 @@ private:
     void DragEnded(bool moved);
 
     int minSize_ = 30;
+};
+
+enum class TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+
+// The class library's shape: a figure drawn over the control's area, filled with the brush (a
+// brush of clNone leaves it hollow) and outlined with the pen. The square and circle kinds take
+// the shorter side and stand in the middle.
+class TShape : public TControl {
+public:
+    explicit TShape(TWinControl* parent);
+
+    TShapeType Shape() const { return shape_; }
+    void SetShape(TShapeType shape);
+    const TBrush& Brush() const { return brush_; }
+    void SetBrush(const TBrush& brush);
+    const TPen& Pen() const { return pen_; }
+    void SetPen(const TPen& pen);
+
+private:
+    class Widget_;
+    friend class Widget_;
+
+    TShapeType shape_ = TShapeType::stRectangle;
+    TBrush brush_;
+    TPen pen_;
 };

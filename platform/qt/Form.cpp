@@ -6,11 +6,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/qt/Application.h"
 #include "platform/qt/Keys.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Region.h"
 
 // The window of a form: routes the window manager's close request through TForm::Close, so
 // OnClose decides, and keeps the menu bar above the client area.
@@ -181,6 +183,20 @@ void TForm::SetFormStyle(TFormStyle style)
 }
 
 QWidget* TForm::ClientWidget() const { return client_; }
+
+void TForm::SetWindowRegion(const TRegion& region)
+{
+    if (region.Empty())
+        window_->clearMask();
+    else
+        window_->setMask(region.Qt());
+}
+
+bool TForm::StartWindowDrag()
+{
+    QWindow* handle = window_->windowHandle();
+    return handle && handle->startSystemMove();
+}
 
 TControl* TForm::ActiveControl() const
 {

@@ -20,6 +20,7 @@
 class QWidget;
 class TMainMenu;
 class FormWindow;
+class TRegion;
 
 enum class TCloseAction { caNone, caHide, caMinimize };
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
@@ -82,6 +83,13 @@ public:
     // Platform internal: gives the focus to widget after CommitFocusedControl passed, without
     // running the focused control's exit check a second time.
     void MoveFocusCommitted(QWidget* widget);
+
+    // Shapes the window: only the region's pixels (client coordinates) are shown and take the
+    // mouse. An empty region gives the whole window back.
+    void SetWindowRegion(const TRegion& region);
+    // The window manager moves the window with the mouse until the button is released, as a
+    // drag on a caption does (for a window without a caption); false when it cannot.
+    bool StartWindowDrag();
 
     // Modal use (Modal.h): shows the form, waits until ModalResult is set or the form is hidden,
     // hides it and returns the result (mrCancel when it was hidden without one).

@@ -26,6 +26,8 @@ constexpr TColor clWindow = 0xFFFFFF;
 constexpr TColor clWindowText = 0x000000;
 constexpr TColor clHighlight = 0xD77800;
 constexpr TColor clHighlightText = 0xFFFFFF;
+// No colour: an image list without a background colour draws its pictures transparently.
+constexpr TColor clNone = 0x1FFFFFFF;
 // "Whatever the style gives": the control keeps its palette.
 constexpr TColor clDefault = 0x20000000;
 
