@@ -18,6 +18,7 @@ constexpr int kPanelWidth = 250;
 constexpr int kTabLeft = kPanelLeft + kPanelWidth + 8;
 constexpr int kClientHeight = 520;
 constexpr int kTabsHeight = 32;
+constexpr int kMinTabHeight = 426;
 
 TLabel* NewLabel(TWinControl* parent, const char* caption, int left, int top, int width = 110)
 {
@@ -52,6 +53,11 @@ TFrm_Sys_Editor::TFrm_Sys_Editor(TComponent* owner) : TForm(owner)
     CreateGroupArea();
     CreateGrids();
     OnShow = Handler(this, &TFrm_Sys_Editor::FormShow);
+    OnResize = Handler(this, &TFrm_Sys_Editor::FormResize);
+    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4})
+        box->OnKeyPress = Handler(this, &TFrm_Sys_Editor::CheckKeyPress);
+    for (TRadioButton* button : {RadioButton1, RadioButton2})
+        button->OnKeyPress = Handler(this, &TFrm_Sys_Editor::CheckKeyPress);
     OnClose = Handler(this, &TFrm_Sys_Editor::FormClose);
     OnDestroy = Handler(this, &TFrm_Sys_Editor::FormDestroy);
 }
@@ -429,4 +435,24 @@ void TFrm_Sys_Editor::ComboKeyPress(TObject* sender, char& key)
         box->SetItemIndex(comboEntryIndex_);
         if (box == CB_P25) CB_P25Change(box);
     }
+}
+
+// The tab area follows the window's height, never lower than its minimum, and an open in-place
+// editor stays over its cell.
+void TFrm_Sys_Editor::FormResize(TObject*)
+{
+    if (!TabControl1) return;
+    const int height = std::max(ClientHeight() - 16, kMinTabHeight);
+    TabControl1->SetHeight(height);
+    for (TStringGrid* grid : {StringGrid1, StringGrid2, StringGrid3})
+        grid->SetHeight(std::max(height - grid->Top() - 10, 40));
+    CellEditorRelocate(CellEditor);
+}
+
+// Enter on a check box or radio button goes on to the next control.
+void TFrm_Sys_Editor::CheckKeyPress(TObject* sender, char& key)
+{
+    if (key != '\r') return;
+    key = 0;
+    FocusNextControl(dynamic_cast<TControl*>(static_cast<TComponent*>(sender)));
 }

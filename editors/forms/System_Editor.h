@@ -110,6 +110,8 @@ public:
     void M_H_AboutKALDClick(TObject* sender);
     void Btn_T_OptionClick(TObject* sender);
     void FormShow(TObject* sender);
+    void FormResize(TObject* sender);
+    void CheckKeyPress(TObject* sender, char& key);
     void FormDestroy(TObject* sender);
 
     AnsiString SystemName;

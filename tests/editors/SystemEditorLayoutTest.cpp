@@ -156,3 +156,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, SystemEditorNameCheck,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+namespace {
+
+TEST_F(SystemEditorPanel, TheTabAreaFollowsTheWindowButKeepsItsMinimumHeight)
+{
+    Open("conventional.kls");
+    editor->SetClientSize(editor->ClientWidth(), 700);
+    Pump();
+    EXPECT_EQ(editor->TabControl1->Height(), 684);
+    EXPECT_LT(editor->StringGrid1->Top() + editor->StringGrid1->Height(), 684);
+    editor->SetClientSize(editor->ClientWidth(), 200);
+    Pump();
+    EXPECT_EQ(editor->TabControl1->Height(), 426);
+}
+
+}  // namespace
