@@ -96,9 +96,12 @@ void TFrm_KALD::CreateDatabasePage()
         {Btn_Del_Sys, GroupBox3, "Delete", 2, &TFrm_KALD::Btn_Del_SysClick},
         {Btn_Cp_Sys, GroupBox3, "Copy", 3, &TFrm_KALD::Btn_Cp_SysClick},
     };
+    // Each slot as wide as its caption needs, so "Rename" is not cut.
+    static constexpr int kSlotLeft[] = {8, 55, 102, 157, 208};
+    static constexpr int kSlotWidth[] = {44, 44, 52, 48, 58};
     for (const ButtonLayout& entry : buttons) {
         entry.button = new TButton(entry.box);
-        entry.button->SetBounds(8 + entry.slot * 52, 352, 50, 30);
+        entry.button->SetBounds(kSlotLeft[entry.slot], 352, kSlotWidth[entry.slot], 30);
         entry.button->SetCaption(entry.caption);
         entry.button->OnClick = Handler(this, entry.handler);
     }

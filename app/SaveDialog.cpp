@@ -9,17 +9,18 @@ TFrm_save_dlg::TFrm_save_dlg(TComponent* owner) : TForm(owner)
     SetBorderIcons(TBorderIcons::None());
     SetFormStyle(TFormStyle::fsStayOnTop);
     SetPosition(TPosition::poScreenCenter);
-    SetClientSize(440, 160);
+    // Wide enough for the panel's second line in one piece.
+    SetClientSize(520, 160);
 
     Label1 = new TLabel(this);
-    Label1->SetBounds(16, 12, 408, 20);
+    Label1->SetBounds(16, 12, 488, 20);
     Panel1 = new TGroupBox(this);
-    Panel1->SetBounds(16, 40, 408, 56);
+    Panel1->SetBounds(16, 40, 488, 56);
     Label2 = new TLabel(Panel1);
-    Label2->SetBounds(8, 6, 392, 20);
+    Label2->SetBounds(8, 6, 472, 20);
     Label2->SetCaption("\"Save\" will replace the current file.");
     Label3 = new TLabel(Panel1);
-    Label3->SetBounds(8, 28, 392, 20);
+    Label3->SetBounds(8, 28, 472, 20);
     Label3->SetCaption("If you want an alternate configuration for this system, use \"Save as ...\"");
 
     struct ButtonLayout {

@@ -8,6 +8,8 @@ TScannerControlColumn::TScannerControlColumn(TWinControl* parent)
 {
     Grp_Box_Scan = new TGroupBox(parent);
     Grp_Box_Scan->SetCaption("Scanner Control");
+    // The column lies on the black main window.
+    Grp_Box_Scan->SetFont(TFont{"Arial", 12, clWhite, false, false, false});
     Grp_Box_Scan->SetBounds(8, 88, 170, 200);
 
     Label5 = new TLabel(Grp_Box_Scan);

@@ -183,7 +183,8 @@ TLabel* NewLabel(TWinControl* parent, int left, int top, int width, std::string_
                  const TFont& font)
 {
     auto* label = new TLabel(parent);
-    label->SetBounds(left, top, width, 18);
+    // Room for the font's ascent and descent.
+    label->SetBounds(left, top, width, std::max(18, font.Height + 6));
     label->SetFont(font);
     label->SetCaption(text);
     return label;
@@ -237,28 +238,31 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
     SetColor(clBlack);
 
     Panel1 = new TPanel(this);
-    Panel1->SetBounds(0, 0, 300, 412);
+    // The statistics need the wider half: their captions and values each in one piece.
+    Panel1->SetBounds(0, 0, 318, 412);
     Panel1->SetColor(clBlack);
     Label4 = NewLabel(Panel1, 8, 4, 280, "Write Information", LabelFont(clYellow, 16, true));
     ListBox1 = new TListBox(Panel1);
-    ListBox1->SetBounds(8, 28, 200, 150);
+    ListBox1->SetBounds(8, 28, 206, 150);
     ListBox1->SetColor(clBlack);
-    ListBox1->SetFont(LabelFont(clWhite));
+    ListBox1->SetFont(LabelFont(clWhite, 12));
     for (const char* row : {"Write time (est.)", "Memory usage becomes... (est.)", "Statistics",
                             "    Systems", "    Groups", "    Channels + Talk Groups",
                             "         + System Frequencies"})
         ListBox1->Items().Add(row);
-    Label5 = NewLabel(Panel1, 210, 0, 88, "", LabelFont(clWhite, 13, false, "Courier"));
-    Label6 = NewLabel(Panel1, 210, 0, 88, "", LabelFont(clWhite, 13, false, "Courier"));
-    Label7 = NewLabel(Panel1, 210, 0, 88, "", LabelFont(clWhite, 13, false, "Courier"));
-    Label8 = NewLabel(Panel1, 210, 0, 88, "", LabelFont(clWhite, 13, false, "Courier"));
-    Label9 = NewLabel(Panel1, 210, 0, 88, "", LabelFont(clWhite, 13, false, "Courier"));
-    Label10 = NewLabel(Panel1, 210, 0, 88, "", LabelFont(clWhite, 13, false, "Courier"));
-    Label11 = NewLabel(Panel1, 210, 0, 88, "", LabelFont(clWhite, 13, false, "Courier"));
+    Label5 = NewLabel(Panel1, 216, 0, 100, "", LabelFont(clWhite, 13, false, "Courier"));
+    Label6 = NewLabel(Panel1, 216, 0, 100, "", LabelFont(clWhite, 13, false, "Courier"));
+    Label7 = NewLabel(Panel1, 216, 0, 100, "", LabelFont(clWhite, 13, false, "Courier"));
+    Label8 = NewLabel(Panel1, 216, 0, 100, "", LabelFont(clWhite, 13, false, "Courier"));
+    Label9 = NewLabel(Panel1, 216, 0, 100, "", LabelFont(clWhite, 13, false, "Courier"));
+    Label10 = NewLabel(Panel1, 216, 0, 100, "", LabelFont(clWhite, 13, false, "Courier"));
+    Label11 = NewLabel(Panel1, 216, 0, 100, "", LabelFont(clWhite, 13, false, "Courier"));
     StatLabels = {Label5, Label6, Label7, Label8, Label9, Label10, Label11};
-    Label3 = NewLabel(Panel1, 8, 190, 284, "", LabelFont(clYellow, 14, true));
+    // Two lines for the longest state text.
+    Label3 = NewLabel(Panel1, 8, 182, 284, "", LabelFont(clYellow, 14, true));
+    Label3->SetHeight(38);
     Label3->SetWordWrap(true);
-    Label2 = NewLabel(Panel1, 8, 214, 284, "Do not disconnect Scanner while writing.",
+    Label2 = NewLabel(Panel1, 8, 220, 284, "Do not disconnect Scanner while writing.",
                       LabelFont(clYellow));
 
     Panel5 = new TPanel(Panel1);
@@ -268,9 +272,11 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
     Shape1->SetBounds(0, 0, 292, 90);
     Shape1->SetColor(clBlack);
     Label12 = NewLabel(Shape1, 8, 4, 150, "Write progress", LabelFont(clWhite));
-    Label14 = NewLabel(Shape1, 160, 4, 80, "(100%)", LabelFont(clWhite));
+    Label14 = NewLabel(Shape1, 120, 4, 70, "(100%)", LabelFont(clWhite));
     ProgressBar1 = new TProgressBar(Shape1);
     ProgressBar1->SetBounds(8, 28, 180, 18);
+    // The cream fill runs on the panel's black, not on white.
+    ProgressBar1->SetColor(clBlack);
     Label13 = NewLabel(Shape1, 196, 4, 90, "Memory", LabelFont(clWhite));
     Edit1 = new TEdit(Shape1);
     Edit1->SetBounds(196, 26, 88, 22);
@@ -284,9 +290,9 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
     Button3->SetVisible(false);
 
     Panel2 = new TPanel(this);
-    Panel2->SetBounds(300, 0, 318, 412);
+    Panel2->SetBounds(318, 0, 300, 412);
     Panel2->SetColor(clBlack);
-    Label1 = NewLabel(Panel2, 8, 4, 300, "Write Options", LabelFont(clYellow, 16, true));
+    Label1 = NewLabel(Panel2, 8, 4, 284, "Write Options", LabelFont(clYellow, 16, true));
     CheckBox5 = NewCheckBox(Panel2, 8, 28, "On-Air Program");
     CheckBox1 = NewCheckBox(Panel2, 8, 52, "Erase memory before writing");
     CheckBox2 = NewCheckBox(Panel2, 8, 76, "Write Configuration");
@@ -294,9 +300,9 @@ TFrm_Write_to_Scan::TFrm_Write_to_Scan(TComponent* owner)
     for (TCheckBox* box : {CheckBox5, CheckBox1, CheckBox2, CheckBox3})
         box->SetFont(LabelFont(clWhite));
     CheckListBox1 = new TCheckListBox(Panel2);
-    CheckListBox1->SetBounds(8, 126, 300, 238);
-    Button4 = NewButton(Panel2, 8, 372, 140, "Select All");
-    Button5 = NewButton(Panel2, 168, 372, 140, "Clear Selection");
+    CheckListBox1->SetBounds(8, 126, 284, 238);
+    Button4 = NewButton(Panel2, 8, 372, 136, "Select All");
+    Button5 = NewButton(Panel2, 156, 372, 136, "Clear Selection");
 
     Splitter1 = new TSplitter(this);
     Splitter1->SetBounds(0, 412, 618, 4);

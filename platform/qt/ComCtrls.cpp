@@ -1,8 +1,11 @@
 #include "platform/qt/ComCtrls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QWidget>
 
@@ -72,6 +75,13 @@ TPageControl::TPageControl(TWinControl* parent)
       tabs_(static_cast<QTabWidget*>(Widget())),
       bar_(static_cast<AskingTabBar*>(tabs_->tabBar()))
 {
+    // The tabs are drawn on the desktop's tab faces, so their titles keep the desktop's text
+    // colours whatever text colour the form gives its controls.
+    QPalette palette = tabs_->tabBar()->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, role, QApplication::palette(tabs_->tabBar()).color(group, role));
+    tabs_->tabBar()->setPalette(palette);
     QObject::connect(tabs_, &QTabWidget::currentChanged, tabs_, [this](int index) {
         PageShown(index);
         if (settingPage_ || !OnChange) return;

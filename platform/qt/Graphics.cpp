@@ -1,8 +1,13 @@
 #include "platform/qt/Graphics.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
+#include <QLineEdit>
 #include <QPalette>
+#include <QProgressBar>
 #include <QWidget>
 
 #include "platform/qt/QtText.h"
@@ -24,11 +29,25 @@ QFont ToQFont(const TFont& font, const QFont& base)
     return qfont;
 }
 
+namespace {
+
+// Widgets that paint their own face with the Base colour (lists, edits, combo boxes, spin
+// boxes, progress grooves); a label or a panel paints with Window.
+bool PaintsWithBase(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractScrollArea*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+           qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSpinBox*>(&widget) ||
+           qobject_cast<const QProgressBar*>(&widget);
+}
+
+}  // namespace
+
 void ApplyBackground(QWidget& widget, TColor color)
 {
     if (color == clDefault) return;
     QPalette palette = widget.palette();
     palette.setColor(QPalette::Window, ToQColor(color));
+    if (PaintsWithBase(widget)) palette.setColor(QPalette::Base, ToQColor(color));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

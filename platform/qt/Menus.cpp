@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 
 #include <QContextMenuEvent>
 #include <QKeySequence>
@@ -142,6 +144,15 @@ void TMenuItem::Click()
 TMainMenu::TMainMenu(TForm* form) : TComponent(form), bar_(new QMenuBar())
 {
     bar_->setNativeMenuBar(false);
+    // The bar lies on the form: without colours of its own it would take the form's background
+    // and the desktop's text colour, black on black on a black form.
+    QPalette palette = QApplication::palette(bar_);
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                     QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText})
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, role, palette.color(group, role));
+    bar_->setPalette(palette);
+    bar_->setAutoFillBackground(true);
     form->AttachMenu(this);
 }
 

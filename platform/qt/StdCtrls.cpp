@@ -65,6 +65,12 @@ protected:
 TButton::TButton(TWinControl* parent)
     : TControl(parent, new PushButton()), button_(static_cast<QPushButton*>(Widget()))
 {
+    // A button draws its text in the desktop's button colours, as the class library's do,
+    // not in a text colour given to the panel or form it lies on; its own font may change it.
+    QPalette palette = button_->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::ButtonText, QApplication::palette(button_).color(group, QPalette::ButtonText));
+    button_->setPalette(palette);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { TControl::Click(); });
 }
 
