@@ -27,7 +27,10 @@
 
 #include "app/KALD_Main.h"
 #include "app/ProgramEntry.h"
+#include "editors/forms/Edit_Config.h"
+#include "editors/forms/System_Editor.h"
 #include "link/forms/WriteToScan.h"
+#include "model/ValueText.h"
 #include "platform/qt/ProgressBar.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/QtText.h"
@@ -296,12 +299,29 @@ TEST_F(FormRendering, EveryTextOfEveryFormIsReadableAndFits)
     std::ostringstream faults;
     int checked = 0;
     for (TForm* form : Forms()) {
+        ++checked;
+        // The editors are seen only with what they edit; below.
+        if (form == Frm_Sys_Editor || form == Frm_Edit_Config) continue;
         form->Show();
         CheckForm(form, "", faults);
         if (form != application->MainForm()) form->Hide();
-        ++checked;
     }
     EXPECT_EQ(checked, 26);
+
+    Frm_KALD->Show();
+    Frm_KALD->NewConfig("Render");
+    ASSERT_TRUE(Frm_Edit_Config->Visible());
+    CheckForm(Frm_Edit_Config, "", faults);
+    Frm_Edit_Config->Modified = 0;
+    Frm_Edit_Config->M_ExitClick(nullptr);
+    // The system editor shows the controls of its system's type: each type once.
+    for (int type = 0; type < 14; ++type) {
+        Frm_KALD->NewSystem("Render", SystemTypeCode(type));
+        ASSERT_TRUE(Frm_Sys_Editor->Visible()) << SystemTypeCode(type);
+        CheckForm(Frm_Sys_Editor, " (" + ToQString(SystemTypeCode(type)) + ")", faults);
+        Frm_Sys_Editor->Modified = false;
+        Frm_Sys_Editor->M_F_ExitClick(nullptr);
+    }
 
     // The views that the forms show later: the database page, a write in progress.
     Frm_KALD->Show();
