@@ -196,10 +196,15 @@ protected:
                 continue;
             }
             if (auto* tabs = qobject_cast<QTabBar*>(w)) {
-                // Inside the tab's outline, which stands out from any face.
-                for (int i = 0; i < tabs->count(); ++i)
+                // Inside the tab's outline, which stands out from any face. Tabs that do not all
+                // fit scroll: the ones out of view, or under the scroll arrows, are shown by them.
+                const int arrows = tabs->usesScrollButtons() ? 2 * tabs->style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, tabs) : 0;
+                const QRect shown = tabs->rect().adjusted(0, 0, tabs->sizeHint().width() > tabs->width() ? -arrows : 0, 0);
+                for (int i = 0; i < tabs->count(); ++i) {
+                    if (!shown.contains(tabs->tabRect(i))) continue;
                     texts.push_back({Describe(w, tabs->tabText(i)),
                                      InPicture(w, tabs->tabRect(i).adjusted(4, 4, -4, -3), window), seen, w});
+                }
             }
         }
         return texts;
