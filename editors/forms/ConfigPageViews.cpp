@@ -268,6 +268,9 @@ TCustomSearchView::TCustomSearchView(TTabSheet* s)
     // Placed over its two columns once the grid is shown.
     GroupBox7 = AddGroup(s, "   Search   ", 0, 8, 80, 36);
     GroupBox7->Hide();
+    WithScan = AddLabel(s, "with Scan", 0, 0, 70);
+    WithScan->SetAlignment(TAlignment::taCenter);
+    WithScan->Hide();
     ED_CUS = AddCellEdit(s, 18);
     CB_CUS = AddCellCombo(s);
 }

@@ -76,6 +76,7 @@ struct TGridPageView {
 struct TCustomSearchView : TGridPageView {
     explicit TCustomSearchView(TTabSheet* sheet);
     TGroupBox* GroupBox7;
+    TLabel* WithScan;
     TEdit* ED_CUS;
     TComboBox* CB_CUS;
 };

@@ -1,8 +1,5 @@
 #include "editors/forms/Edit_Config.h"
 
-#include <QAction>
-#include <QKeySequence>
-
 #include "editors/ConfigFieldChecks.h"
 #include "editors/EditorHost.h"
 #include "model/ModelTables.h"
@@ -28,7 +25,7 @@ TMenuItem* AddItem(TMenuItem* parent, const char* caption, TNotifyEvent onClick 
     return item;
 }
 
-void SetShortCut(TMenuItem* item, const char* keys) { item->Action()->setShortcut(QKeySequence(keys)); }
+TShortCut Ctrl(char key) { return ShortCut(static_cast<WORD>(key), TShiftState{false, false, true}); }
 
 }  // namespace
 
@@ -44,6 +41,7 @@ TFrm_Edit_Config::TFrm_Edit_Config(TComponent* owner)
     SetBounds(Left(), Top(), 800, 553);
     BuildMenus();
     BuildPages();
+    BuildGrids();
     WireHandlers();
     OnShow = Handler(this, &TFrm_Edit_Config::FormShow);
     OnClose = Handler(this, &TFrm_Edit_Config::FormClose);
@@ -60,11 +58,11 @@ void TFrm_Edit_Config::BuildMenus()
     MainMenu1 = new TMainMenu(this);
     M_File = new TMenuItem(MainMenu1, "&File");
     M_Save = AddItem(M_File, "Save", Handler(this, &TFrm_Edit_Config::M_SaveClick));
-    SetShortCut(M_Save, "Ctrl+S");
+    M_Save->SetShortCut(Ctrl('S'));
     M_SaveAs = AddItem(M_File, "Save As...");
     M_SaveAs->SetVisible(false);
     M_Print = AddItem(M_File, "Print", Handler(this, &TFrm_Edit_Config::M_PrintClick));
-    SetShortCut(M_Print, "Ctrl+P");
+    M_Print->SetShortCut(Ctrl('P'));
     M_Exit = AddItem(M_File, "Close", Handler(this, &TFrm_Edit_Config::M_ExitClick));
 
     M_Edit = new TMenuItem(MainMenu1, "&Edit");
@@ -178,6 +176,7 @@ void TFrm_Edit_Config::PushPages()
     CloseCall->Push(p.CloseCall);
     Weather->Push(p.Weather);
     QuickKeys->Push(p.QuickKeys);
+    ShowGroupKeys();
     Systems->Push(p.Systems);
     Misc->Push(p.Misc);
 }
@@ -239,6 +238,8 @@ void TFrm_Edit_Config::SetSystemItems(bool enabled)
 void TFrm_Edit_Config::PageControl1Change(TObject*)
 {
     if (InputValid == 0) return;
+    RowClipboard.Clear();
+    PageControl1->SetFocus();
     for (TMenuItem* item : {M_E_Cut, M_E_Copy, M_E_Paste, M_E_Undo}) item->SetEnabled(false);
     const int page = PageControl1->ActivePageIndex();
     SetSystemItems(page == kPageSystems);

@@ -12,6 +12,7 @@
 #include "platform/core/GridModel.h"
 #include "platform/qt/ComCtrls.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Grids.h"
 #include "platform/qt/Menus.h"
 
 class TFrm_Edit_Config : public TForm, private TConfigEditorPrompts {
@@ -59,6 +60,17 @@ public:
     void ED_OAC_freqExit(TObject* sender);
     void CB_Enter(TObject* sender);
     void CB_KeyPress(TObject* sender, char& key);
+    // What every grid shares.
+    void SG_KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void StringGridTitleClicked(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void SG_Enter(TObject* sender);
+    void SG_PopEnter(TObject* sender);
+    void SG_Exit(TObject* sender);
+    void PM_SelAllClick(TObject* sender);
+    void PM_CopyClick(TObject* sender);
+    void PM_CutClick(TObject* sender);
+    void PM_PasteClick(TObject* sender);
+    void PM_DelClick(TObject* sender);
 
     TConfigEditorSession& Session() { return session_; }
 
@@ -73,6 +85,8 @@ public:
     int& InputValid;
     AnsiString EntryText;
     int EntryIndex = -1;
+    int HeaderClicked = 0;
+    TStringList RowClipboard;
 
     TMainMenu* MainMenu1;
     TMenuItem *M_File, *M_Save, *M_SaveAs, *M_Print, *M_Exit;
@@ -93,10 +107,16 @@ public:
     std::unique_ptr<TQuickKeysView> QuickKeys;
     std::unique_ptr<TSystemsView> Systems;
     std::unique_ptr<TMiscView> Misc;
+    TStringGrid *SG_BCSband, *SG_SS, *SG_CUS, *SG_WXS, *SG_TO, *SG_SQK, *SG_GQK;
+    TPopupMenu* PM_Grid;
+    TMenuItem *PM_SelAll, *PM_Copy, *PM_Cut, *PM_Paste, *PM_Del;
 
 private:
     void BuildMenus();
     void BuildPages();
+    void BuildGrids();
+    TStringGrid* AddGrid(TWinControl* parent, TGridModel& model, int left, int top, int height);
+    void ShowGroupKeys();
     void WireHandlers();
     void Opened();
     void PushPages();

@@ -10,6 +10,7 @@
 
 #include "editors/forms/Edit_Config.h"
 #include "model/ConfigFile.h"
+#include "model/ValueText.h"
 #include "platform/qt/Application.h"
 #include "tests/editors/FakeEditorHost.h"
 #include "tests/support/EventLoop.h"
@@ -309,6 +310,46 @@ TEST_F(ConfigEditorWindow, PagesCanBePictured)
         Pump();
         form->Widget()->grab().save(QString::fromLatin1(dir) + QString("/config-page-%1.png").arg(page));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigEditorWindow, TheGridsShowThePagesAndThePopUpMenuActsOnThem)
+{
+    OpenFilled();
+    EXPECT_EQ(form->SG_CUS->Cells(2, 10), ConvAlphaTag('E', "Rail Yard"));
+    EXPECT_EQ(form->SG_TO->Cells(5, 3), "INFINITE");
+    EXPECT_EQ(form->SG_SQK->RowCount(), 100);
+    ASSERT_TRUE(form->PageControl1->SelectPage(kPageToneOut));
+    Pump();
+    form->SG_TO->SetFocus();
+    Pump();
+    EXPECT_EQ(form->PM_Grid->PopupComponent(), form->SG_TO);
+    form->SG_TO->Model().SetCurrentCell(1, 2);
+    form->PM_Del->Click();
+    EXPECT_EQ(form->Modified, 1);
+    form->M_SaveClick(nullptr);
+    EXPECT_EQ(form->Config->ToneOuts[1].Name, "");
+    // A press on the header row is remembered, so that its double click opens nothing.
+    form->StringGridTitleClicked(form->SG_TO, TMouseButton::mbLeft, {}, 60, 5);
+    EXPECT_EQ(form->HeaderClicked, 1);
+    form->StringGridTitleClicked(form->SG_TO, TMouseButton::mbLeft, {}, 60, 60);
+    EXPECT_EQ(form->HeaderClicked, 0);
+}
+
+TEST_F(ConfigEditorWindow, TabOnTheLastCellLeavesTheGrid)
+{
+    OpenFilled();
+    ASSERT_TRUE(form->PageControl1->SelectPage(kPageService));
+    Pump();
+    form->SG_SS->SetFocus();
+    Pump();
+    form->SG_SS->Model().SetCurrentCell(4, 13);
+    QTest::keyClick(form->SG_SS->Widget()->focusWidget(), Qt::Key_Tab);
+    Pump();
+    EXPECT_FALSE(form->SG_SS->Focused());
 }
 
 }  // namespace
