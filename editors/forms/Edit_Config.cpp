@@ -51,6 +51,8 @@ TFrm_Edit_Config::TFrm_Edit_Config(TComponent* owner)
 TFrm_Edit_Config::~TFrm_Edit_Config()
 {
     if (Frm_Edit_Config == this) Frm_Edit_Config = nullptr;
+    // The grids show models of this form: they go while the models are still there.
+    DestroyComponents();
 }
 
 void TFrm_Edit_Config::BuildMenus()
@@ -307,7 +309,10 @@ void TFrm_Edit_Config::M_H_ContentsClick(TObject*)
     if (TEditorHost* host = CurrentEditorHost()) host->ShowHelp();
 }
 
-void TFrm_Edit_Config::M_H_AboutKALDClick(TObject*) {}
+void TFrm_Edit_Config::M_H_AboutKALDClick(TObject*)
+{
+    if (TEditorHost* host = CurrentEditorHost()) host->ShowAbout();
+}
 
 void TFrm_Edit_Config::Button10Click(TObject*)
 {

@@ -285,6 +285,9 @@ TEST_F(ConfigEditorWindow, PrintReportsWithTheSystemsAndHelpGoesToTheHost)
     EXPECT_EQ(host.printed[0].Lines().back(), "\tPolice");
     form->M_H_ContentsClick(nullptr);
     EXPECT_EQ(host.helpShown, 1);
+    form->M_H_AboutKALD->Click();
+    EXPECT_EQ(host.aboutShown, 1);
+    EXPECT_EQ(form->M_H_AboutKALD->Caption(), "About QM740C_KALD");
 }
 
 TEST_F(ConfigEditorWindow, NewAndCloseHandTheConfigurationBack)
