@@ -1,0 +1,82 @@
+// Online Control in the whole program: the main window's button hands over to the front panel,
+// which talks to the simulated scanner on a pseudo-terminal through the options window's link,
+// and Exit or a pulled cable bring the main window back with the right status.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "app/KALD_Main.h"
+#include "app/ProgramEntry.h"
+#include "link/forms/Setup.h"
+#include "online/forms/QM740C.h"
+#include "tests/app/ProgramFixture.h"
+#include "tests/support/EventLoop.h"
+#include "tests/support/MemoryScanner.h"
+#include "tests/support/OnlineResponder.h"
+
+namespace {
+
+class OnlineProgramTest : public ProgramFixture {
+protected:
+    void SetUp() override
+    {
+        ProgramFixture::SetUp();
+        scanner.CommandCount();  // hands the memory to the scanner's thread
+        CreateProgramWindows(*application);
+        Frm_Setup->WaitAfterOpen = [](int) {};
+        Frm_KALD->PortName = sim.PortName();
+        Frm_KALD->BaudRate = 115200;
+        Frm_KALD->StsTimer = 130;
+    }
+
+    bool Heard(const std::string& command) const
+    {
+        for (const auto& c : scanner.Received())
+            if (c == command) return true;
+        return false;
+    }
+
+    MemoryScanner sim;
+    SimScanner& scanner = sim.scanner;
+    OnlineResponder online{scanner, OnlineResponder::kLevelsKept, OnlineResponder::kLevelsKept};
+};
+
+TEST_F(OnlineProgramTest, OnlineControlPollsSendsKeysAndExitsBackToTheMainWindow)
+{
+    TFrm_KALD& main = *Frm_KALD;
+    main.Show();
+    main.Btn_OnlineClick(nullptr);
+    EXPECT_FALSE(main.Visible());
+    ASSERT_TRUE(Frm_QM740C->Visible());
+    EXPECT_EQ(Frm_QM740C->TimerScan.Interval(), 130);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Heard("MDL"); }));
+    clock.Advance(130);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frm_QM740C->Session.Display.Text(1) == OnlineResponder::Line("SCAN"); }));
+
+    Frm_QM740C->FormActivate();
+    Frm_QM740C->Session.Keys.ImgMouseDown(TFaceKey::KEY00);
+    Frm_QM740C->Session.Keys.ImgMouseUp(TFaceKey::KEY00);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Heard("KEY,H,P"); }));
+
+    Frm_QM740C->MenuItem("Exit1")->trigger();
+    EXPECT_FALSE(Frm_QM740C->Visible());
+    EXPECT_TRUE(main.Visible());
+    EXPECT_FALSE(Frm_Setup->Link().IsOpen());
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(OnlineProgramTest, APulledCableEndsWithTheWarningAndTheCommunicationErrorStatus)
+{
+    TFrm_KALD& main = *Frm_KALD;
+    main.Show();
+    main.Btn_OnlineClick(nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Heard("MDL"); }));
+    sim.pty.Hangup();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !Frm_QM740C->Visible(); }));
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"Communication error! Please check KALD remote setting."});
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(main.ScannerControl->Label5->Caption(), "Scanner Communication error");
+}
+
+}  // namespace
