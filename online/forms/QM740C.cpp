@@ -16,6 +16,7 @@
 #include "online/forms/Extended.h"
 #include "online/forms/PanelKeyMap.h"
 #include "online/forms/PanelLayout.h"
+#include "online/forms/PanelPictures.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/QtText.h"
@@ -28,61 +29,6 @@ constexpr TColor kNavy = 0x800000;
 constexpr TColor kBlackColor = 0x000000;
 // The backlight, as the class library stores colours (0x00BBGGRR).
 constexpr TColor kBacklight = 7584255;
-
-QImage LoadPicture(const char* name)
-{
-    QImage image(QString(":/online/") + name);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-struct TListPictures {
-    QImage strip;
-    int width;
-};
-
-const TListPictures& Pictures(TPictureList list)
-{
-    static const TListPictures none{QImage(), 1};
-    static const TListPictures list1{LoadPicture("ImageList1.png"), kWideKeyW};
-    static const TListPictures list2{LoadPicture("ImageList2.png"), kDigitKeyW};
-    static const TListPictures menu{LoadPicture("MenuImgList.png"), kSideW};
-    static const TListPictures fun{LoadPicture("FunImgList.png"), kSideW};
-    static const TListPictures vfo{LoadPicture("VFOImgList.png"), kKnobW};
-    static const TListPictures vfoCl{LoadPicture("VFOClImgList.png"), kKnobW};
-    switch (list) {
-    case TPictureList::ImageList1: return list1;
-    case TPictureList::ImageList2: return list2;
-    case TPictureList::MenuImgList: return menu;
-    case TPictureList::FunImgList: return fun;
-    case TPictureList::VFOImgList: return vfo;
-    case TPictureList::VFOClImgList: return vfoCl;
-    default: return none;
-    }
-}
-
-// Picture number picture of the list; none when the list has no such picture.
-QImage PictureOf(TPictureList list, int picture)
-{
-    const TListPictures& p = Pictures(list);
-    if (p.strip.isNull() || picture < 0 || (picture + 1) * p.width > p.strip.width()) return {};
-    return p.strip.copy(picture * p.width, 0, p.width, p.strip.height());
-}
-
-TLcdImage ToPixels(const QImage& image)
-{
-    TLcdImage pixels(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) pixels.SetPixel(x, y, image.pixel(x, y) & 0xFFFFFF);
-    return pixels;
-}
-
-QImage FromPixels(const TLcdImage& lcd)
-{
-    QImage image(lcd.Width(), lcd.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < lcd.Height(); ++y)
-        for (int x = 0; x < lcd.Width(); ++x) image.setPixel(x, y, 0xFF000000u | lcd.Pixel(x, y));
-    return image;
-}
 
 bool PassesToControls(uint16_t key) { return key == 32 || key == 37 || key == 39; }
 
