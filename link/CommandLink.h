@@ -42,7 +42,7 @@ struct TLinkServices {
     std::function<void(int ms)> Wait;
 };
 
-// Where replies go, by mode. Each may be left empty until its window exists.
+// Where replies go, by mode. What would go to a client left empty is dropped.
 struct TLinkClients {
     std::function<void(const AnsiString& reply)> HandleResponse;  // front panel, mode 0
     std::function<void()> RxErrTimerTimer;                        // front panel lost the link

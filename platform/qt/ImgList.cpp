@@ -23,21 +23,21 @@ int TImageList::AddCut(const TBitmap& bitmap, bool masked, TColor maskColor)
     const QRgb mask = ToQColor(maskColor).rgb();
     const int pieces = std::max(1, bitmap.Width() / width_);
     for (int i = 0; i < pieces; ++i) {
-        QImage piece(width_, height_, QImage::Format_ARGB32);
-        piece.fill(Qt::white);
+        QImage picture(width_, height_, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
         {
-            QPainter painter(&piece);
+            QPainter painter(&picture);
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(0, 0, bitmap.Image(), i * width_, 0, width_, height_);
         }
         if (masked) {
             for (int y = 0; y < height_; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
+                auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
                 for (int x = 0; x < width_; ++x)
                     if ((line[x] | 0xFF000000u) == mask) line[x] = 0;
             }
         }
-        images_.push_back(piece);
+        images_.push_back(picture);
     }
     return first;
 }

@@ -147,7 +147,7 @@ inline std::vector<std::string> Commands(const TKALD_system& system)
 }
 
 // A switch sent empty comes back as the scanner's own setting; the fixtures leave a few of them
-// empty, as the example of a conventional system does.
+// empty, as the conventional fixture does.
 inline void FillSwitchesSentEmpty(TKALD_system& s)
 {
     if (s.Attenuator.empty()) s.Attenuator = "OFF";

@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "system_motorola_type1_base.txt"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The example of a conventional system with one group and one channel.
-TEST(SystemCommands, ExampleWithOneChannelGivesItsSixLines)
+// A conventional system with one group of one channel.
+TEST(SystemCommands, OneGroupOfOneChannelGivesSixLines)
 {
     auto system = fixtures::Conventional();
     system->ChannelGroups.pop_back();

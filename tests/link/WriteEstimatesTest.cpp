@@ -10,12 +10,12 @@ struct SerialCase {
     const char* name;
     int c, t, g, e;
     int minutes;
-    double ms;  // the worked example's time; 0: none given
+    double ms;  // the time before rounding to minutes; 0: not checked
 };
 
 class SerialEstimate : public testing::TestWithParam<SerialCase> {};
 
-TEST_P(SerialEstimate, GivesTheWorkedMinutes)
+TEST_P(SerialEstimate, GivesTheMinutes)
 {
     const SerialCase& p = GetParam();
     EXPECT_EQ(EstimateSerialWriteMinutes(p.c, p.t, p.g, p.e), p.minutes);
@@ -25,7 +25,7 @@ TEST_P(SerialEstimate, GivesTheWorkedMinutes)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, SerialEstimate,
+    Sizes, SerialEstimate,
     testing::Values(SerialCase{"OneSmallConventional", 1, 0, 2, 50, 1, 2878},
                     SerialCase{"OneTrunked", 0, 1, 20, 500, 1, 48207},
                     SerialCase{"TenConventional", 10, 0, 40, 1000, 2, 95500},
@@ -42,20 +42,20 @@ struct OnAirCase {
 
 class OnAirEstimate : public testing::TestWithParam<OnAirCase> {};
 
-TEST_P(OnAirEstimate, GivesTheWorkedMinutes)
+TEST_P(OnAirEstimate, GivesTheMinutes)
 {
     const OnAirCase& p = GetParam();
     EXPECT_EQ(EstimateOnAirWriteMinutes(p.s, p.g, p.n, p.f), p.minutes);
 }
 
-TEST(OnAirEstimateFit, MatchesTheWorkedExample)
+TEST(OnAirEstimateFit, MatchesTheFittedCurve)
 {
     EXPECT_NEAR(EstimateOnAirWriteFit(3, 10, 200, 0), 5.73, 0.005);  // x = 213
     EXPECT_NEAR(EstimateOnAirWriteFit(0, 0, 0, 0), 1.439278426, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, OnAirEstimate,
+    Sizes, OnAirEstimate,
     testing::Values(OnAirCase{"ThreeSystems", 3, 10, 200, 0, 6},  // x = 213, m about 5.73
                     OnAirCase{"Empty", 0, 0, 0, 0, 2},            // the constant alone
                     OnAirCase{"FrequenciesCount", 0, 0, 0, 213, 6}),
