@@ -172,16 +172,10 @@ void CreateProgramWindows(TApplication& application)
     write.StartWrite = [](TKALD_config* config) { return Frm_KALD && Frm_KALD->StartWrite(config); };
     // What the last completed read counted and locked out, from the Scanner View.
     write.GetScannerCounts = [](TScannerCounts& c) {
-        return Frm_Scanner_View &&
-               Frm_Scanner_View->GetScannerCounts(c.Systems, c.Groups, c.Channels, c.Lcns,
-                                                  c.NamedItems, c.FreeMemoryBlocks,
-                                                  c.ConventionalSystems, c.TrunkedSystems, c.Tgids);
+        return Frm_Scanner_View && Frm_Scanner_View->GetScannerCounts(c);
     };
     write.SetScannerCounts = [](const TScannerCounts& c) {
-        if (Frm_Scanner_View)
-            Frm_Scanner_View->SetScannerCounts(c.Systems, c.Groups, c.Channels, c.Lcns,
-                                               c.NamedItems, c.FreeMemoryBlocks,
-                                               c.ConventionalSystems, c.TrunkedSystems, c.Tgids);
+        if (Frm_Scanner_View) Frm_Scanner_View->SetScannerCounts(c);
     };
     write.ReadConfiguration = []() -> const TKALD_config* {
         return Frm_Scanner_View && Frm_Scanner_View->ReadComplete() ? Frm_Scanner_View->Config()

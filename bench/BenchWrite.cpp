@@ -3,7 +3,6 @@
 #include "bench/LimitsData.h"
 #include "link/ConfigCommands.h"
 #include "link/SystemCommands.h"
-#include "link/WriteLinks.h"
 #include "tests/support/CommandLayouts.h"
 #include "tests/support/MemoryScannerPort.h"
 
@@ -46,9 +45,8 @@ bool ProgramAtTheLimits(ScannerMemory& memory)
     AnswerFromMemory(scanner, memory);
     MemoryScannerPort port(&scanner);
     TCommandLink link(port, QuietLink());
-    TCommandLinkWriteLink serial(link);
     NoOnAir onAir;
-    TWriteSession session(serial, onAir, BenchWriteServices(db.folder, "/dev/ttyUSB0"));
+    TWriteSession session(link, onAir, BenchWriteServices(db.folder, "/dev/ttyUSB0"));
     TLinkClients clients;
     clients.WriteToScanReply = [&](uint8_t code, const AnsiString& reply) {
         session.OnScannerReply(code, reply);

@@ -42,7 +42,7 @@ void BM_LinkOverPseudoTerminalAgainstBare(benchmark::State& state)
     clients.ScannerViewReply = [&](uint8_t, const AnsiString&) { ++replies; };
     link.SetClients(clients);
     BareLine bare(bareScanner.PortName());
-    if (!bare.Open() || !link.OpenPort(115200, linkScanner.PortName(), 1000, 3, 1, 0, 1, 1, 2)) {
+    if (!bare.Open() || !link.OpenPort(115200, linkScanner.PortName(), {1000, 3, 1, 0, 1, 1, 2})) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
@@ -87,7 +87,7 @@ void BM_LinkInMemory(benchmark::State& state)
     TLinkClients clients;
     clients.ScannerViewReply = [&](uint8_t, const AnsiString&) { ++replies; };
     link.SetClients(clients);
-    link.OpenPort(115200, "/dev/ttyUSB0", 1000, 3, 1, 0, 1, 1, 2);
+    link.OpenPort(115200, "/dev/ttyUSB0", {1000, 3, 1, 0, 1, 1, 2});
     for (auto _ : state) {
         link.SendCommand("MDL", 5);
         port.Deliver();

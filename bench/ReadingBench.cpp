@@ -14,7 +14,6 @@
 #include "bench/BareLine.h"
 #include "bench/BenchWrite.h"
 #include "link/CommandLink.h"
-#include "link/CommandLinkReadLink.h"
 #include "link/ScannerReading.h"
 #include "link/SerialComm.h"
 #include "tests/support/MemoryScanner.h"
@@ -37,11 +36,10 @@ void BM_FullReadOverPseudoTerminalAgainstBare(benchmark::State& state)
     TComm comm(window.Poster());
     TCommPortOverComm port(comm);
     TCommandLink link(port, QuietLink());
-    TCommandLinkReadLink readLink(link);
     TScannerReadServices services;
     services.BaudRate = [] { return 115200; };
     services.PortName = [&] { return AnsiString(linkScanner.PortName()); };
-    TScannerReading reading(readLink, services);
+    TScannerReading reading(link, services);
     TLinkClients clients;
     clients.ScannerViewReply = [&](uint8_t code, const AnsiString& reply) {
         reading.OnScannerReply(code, reply);

@@ -20,7 +20,6 @@
 #include "link/ConfigCommands.h"
 #include "link/SerialComm.h"
 #include "link/SystemCommands.h"
-#include "link/WriteLinks.h"
 #include "link/WriteSession.h"
 #include "model/ConfigFile.h"
 #include "model/SystemFile.h"
@@ -44,9 +43,8 @@ void RepeatWrites(benchmark::State& state, TCommPort& port, const std::string& p
 {
     LimitsDatabase db;
     TCommandLink link(port, QuietLink());
-    TCommandLinkWriteLink serial(link);
     NoOnAir onAir;
-    TWriteSession session(serial, onAir, BenchWriteServices(db.folder, portName));
+    TWriteSession session(link, onAir, BenchWriteServices(db.folder, portName));
     TLinkClients clients;
     size_t commands = 0;
     clients.WriteToScanReply = [&](uint8_t code, const AnsiString& reply) {

@@ -22,6 +22,8 @@ public:
     // Where received lines and a hang-up go (on the window thread).
     virtual void SetOnReceiveData(TReceiveDataEvent handler) = 0;
     virtual void SetOnRequestHangup(TNotifyEvent handler) = 0;
+    // The system's reason for the port's last failure, empty while none (SerialComm.h).
+    virtual std::string LastError() const = 0;
 };
 
 // The program's port: the serial component itself.
@@ -46,6 +48,7 @@ public:
     {
         comm_.OnRequestHangup = std::move(handler);
     }
+    std::string LastError() const override { return comm_.LastError(); }
 
 private:
     TComm& comm_;

@@ -37,32 +37,31 @@ void TCommandLink::Log(const AnsiString& line)
 
 bool TCommandLink::OpenOnline(int baudRate, const AnsiString& portName)
 {
-    Mode = ModeOnline;
-    TimeoutMs = Simulating() ? 1 : 3000;
-    Retries = 3;
-    return OpenPort(baudRate, portName, TimeoutMs, Retries, Mode, TimeoutCode, ErrCode, NgCode,
-                    OkCode);
+    Handling.Mode = ModeOnline;
+    Handling.TimeoutMs = Simulating() ? 1 : 3000;
+    Handling.Retries = 3;
+    return OpenPort(baudRate, portName, Handling);
 }
 
-bool TCommandLink::OpenPort(int baudRate, const AnsiString& portName, int timeoutMs, int retries,
-                            int mode, int timeoutCode, int errCode, int ngCode, int okCode)
+bool TCommandLink::OpenPort(int baudRate, const AnsiString& portName, const TReplyHandling& h)
 {
     Queue = std::make_unique<TStringList>();
     StsPending = false;
     InFlight = false;
-    SetReplyHandling(timeoutMs, retries, mode, timeoutCode, errCode, ngCode, okCode);
+    SetReplyHandling(h);
 
     port_.SetBaudRate(static_cast<uint32_t>(std::max(baudRate, 0)));
     port_.SetCommName(portName);
     port_.SetOutx_XonXoffFlow(false);
     try {
         port_.StartComm();
-    } catch (const ECommsError& e) {
+    } catch (const ECommsError&) {
+        const std::string reason = port_.LastError();
         port_.StopComm();
         AnsiString text = "Error : Cannot open \"" + portName + "\" port.\n" +
                           "        Port may be used by other software.";
         // What the system found out, so that a missing or forbidden port is not taken for a busy one.
-        if (!e.Reason().empty()) text += "\n        " + e.Reason();
+        if (!reason.empty()) text += "\n        " + reason;
         if (services_.ShowError) services_.ShowError(text);
         Queue.reset();
         return false;
@@ -73,7 +72,7 @@ bool TCommandLink::OpenPort(int baudRate, const AnsiString& portName, int timeou
     if (Simulating()) {
         SimReplies = std::make_unique<TStringList>();
         SimCounter = 0;
-        if (Mode != ModeSerialWrite) {
+        if (Handling.Mode != ModeSerialWrite) {
             const TLinkSettings settings = CurrentSettings();
             std::optional<std::string> file;
             if (services_.ChooseReplyFile)
@@ -91,7 +90,7 @@ bool TCommandLink::OpenPort(int baudRate, const AnsiString& portName, int timeou
             }
             SimIndex = 0;
             SimNumber = 1;
-            if (Mode == ModeOnline) {
+            if (Handling.Mode == ModeOnline) {
                 StsReply = SimReplies->Strings(0);
                 SimIndex = 1;
             }
@@ -100,17 +99,7 @@ bool TCommandLink::OpenPort(int baudRate, const AnsiString& portName, int timeou
     return true;
 }
 
-void TCommandLink::SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode,
-                                    int errCode, int ngCode, int okCode)
-{
-    TimeoutMs = timeoutMs;
-    Retries = retries;
-    Mode = mode;
-    TimeoutCode = timeoutCode;
-    ErrCode = errCode;
-    NgCode = ngCode;
-    OkCode = okCode;
-}
+void TCommandLink::SetReplyHandling(const TReplyHandling& h) { Handling = h; }
 
 void TCommandLink::WriteLine(const AnsiString& command)
 {
@@ -124,14 +113,15 @@ void TCommandLink::StartReplyTimer(bool start)
     // The time-out runs from this write: a timer already running starts over.
     Timer1.SetEnabled(false);
     // Never an interval of 0 or less, whatever a client passed.
-    Timer1.SetInterval(std::max(1, Simulating() ? MaxOf(10, TimeoutMs / 20) : TimeoutMs));
+    const int timeoutMs = Handling.TimeoutMs;
+    Timer1.SetInterval(std::max(1, Simulating() ? MaxOf(10, timeoutMs / 20) : timeoutMs));
     if (start) Timer1.SetEnabled(true);
 }
 
 void TCommandLink::SendCommand(const AnsiString& command, int okCode)
 {
     if (!Queue) return;  // the link is closed: nothing goes out, no time-out starts
-    OkCode = okCode;
+    Handling.OkCode = okCode;
     LastCommand = command;
     Log(" Tx " + command);
     RetryCount = 0;
@@ -183,9 +173,9 @@ void TCommandLink::ClosePort()
 uint8_t TCommandLink::CodeForBody(const AnsiString& reply) const
 {
     const AnsiString body = ReplyBody(reply);
-    if (body == "ERR") return static_cast<uint8_t>(ErrCode);
-    if (body == "NG") return static_cast<uint8_t>(NgCode);
-    return static_cast<uint8_t>(OkCode);
+    if (body == "ERR") return static_cast<uint8_t>(Handling.ErrCode);
+    if (body == "NG") return static_cast<uint8_t>(Handling.NgCode);
+    return static_cast<uint8_t>(Handling.OkCode);
 }
 
 void TCommandLink::ToScannerView(int code, const AnsiString& reply)
@@ -205,24 +195,24 @@ void TCommandLink::Commz1ReceiveData(TObject*, const char* buffer, uint16_t buff
     AnsiString reply(buffer, bufferLength);
     if (!reply.empty() && reply.back() == '\r') reply.pop_back();
 
-    if (Mode == ModeOnline) {
+    if (Handling.Mode == ModeOnline) {
         OnlineReply(reply);
         return;
     }
     Log(" Rx " + reply);
-    switch (Mode) {
+    switch (Handling.Mode) {
     case ModeScannerRead: {
         if (ReplyPrefix(reply) != ReplyPrefix(LastCommand)) return;
         Timer1.SetEnabled(false);
         const AnsiString body = ReplyBody(reply);
         if (body == "ERR") {
-            if (RetryCount < Retries) {
+            if (RetryCount < Handling.Retries) {
                 ResendCommand();
                 return;
             }
-            ToScannerView(ErrCode, reply);
+            ToScannerView(Handling.ErrCode, reply);
         } else {
-            ToScannerView(body == "NG" ? NgCode : OkCode, reply);
+            ToScannerView(body == "NG" ? Handling.NgCode : Handling.OkCode, reply);
         }
         return;
     }
@@ -246,7 +236,7 @@ void TCommandLink::OnlineReply(const AnsiString& reply)
         Timer1.SetEnabled(false);
         InFlight = false;
         if (reply.size() >= 7 && reply.compare(3, 4, ",ERR") == 0) {
-            if (RetryCount < Retries) {
+            if (RetryCount < Handling.Retries) {
                 ResendCommand();
                 InFlight = true;
             }
@@ -262,7 +252,7 @@ void TCommandLink::OnlineReply(const AnsiString& reply)
         }
         if (clients_.HandleResponse) clients_.HandleResponse(reply);
     } else if (ReplyPrefix(reply) == "ERR") {
-        if (RetryCount < Retries) {
+        if (RetryCount < Handling.Retries) {
             ResendCommand();
             InFlight = true;
         }
@@ -275,34 +265,34 @@ void TCommandLink::Commz1RequestHangup(TObject*)
     // The line is dead: no resend can be answered, so the client hears at once what it would
     // hear when its retries were spent.
     Timer1.SetEnabled(false);
-    switch (Mode) {
+    switch (Handling.Mode) {
     case ModeOnline:
         if (clients_.RxErrTimerTimer) clients_.RxErrTimerTimer();
         return;
-    case ModeScannerRead: ToScannerView(TimeoutCode, ""); return;
+    case ModeScannerRead: ToScannerView(Handling.TimeoutCode, ""); return;
     case ModeSerialWrite:
-    case ModeOnAirWrite: ToWriteEngine(TimeoutCode, ""); return;
+    case ModeOnAirWrite: ToWriteEngine(Handling.TimeoutCode, ""); return;
     default: return;
     }
 }
 
 void TCommandLink::ReplyTimedOut()
 {
-    switch (Mode) {
+    switch (Handling.Mode) {
     case ModeOnline:
-        if (RetryCount < Retries)
+        if (RetryCount < Handling.Retries)
             ResendCommand();
         else if (clients_.RxErrTimerTimer)
             clients_.RxErrTimerTimer();
         return;
     case ModeScannerRead:
-        if (RetryCount < Retries)
+        if (RetryCount < Handling.Retries)
             ResendCommand();
         else
-            ToScannerView(TimeoutCode, "");
+            ToScannerView(Handling.TimeoutCode, "");
         return;
     case ModeSerialWrite:
-    case ModeOnAirWrite: ToWriteEngine(TimeoutCode, ""); return;
+    case ModeOnAirWrite: ToWriteEngine(Handling.TimeoutCode, ""); return;
     default: return;
     }
 }
@@ -315,7 +305,7 @@ void TCommandLink::Timer1Timer(TObject*)
         ReplyTimedOut();
         return;
     }
-    switch (Mode) {
+    switch (Handling.Mode) {
     case ModeOnline: SimulateOnline(); return;
     case ModeScannerRead:
     case ModeOnAirWrite: {
@@ -327,9 +317,9 @@ void TCommandLink::Timer1Timer(TObject*)
         const AnsiString line = SimReplies->Strings(SimIndex);
         ++SimIndex;
         const uint8_t code = CodeForBody(line);
-        if (Mode == ModeOnAirWrite) SimReply = line;
+        if (Handling.Mode == ModeOnAirWrite) SimReply = line;
         Log(" Rx " + line);
-        if (Mode == ModeScannerRead)
+        if (Handling.Mode == ModeScannerRead)
             ToScannerView(code, line);
         else
             ToWriteEngine(code, line);
@@ -393,5 +383,5 @@ void TCommandLink::SimulateSerialWrite()
         SimReply = prefix + ",OK";
     }
     Log(" Rx " + SimReply);
-    ToWriteEngine(OkCode, SimReply);
+    ToWriteEngine(Handling.OkCode, SimReply);
 }

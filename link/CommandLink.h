@@ -15,6 +15,7 @@
 #include <string>
 
 #include "link/CommPort.h"
+#include "link/ScannerLink.h"
 #include "platform/core/AnsiString.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Timer.h"
@@ -50,10 +51,10 @@ struct TLinkClients {
     std::function<void(uint8_t code, const AnsiString& reply)> WriteToScanReply;  // modes 2, 3
 };
 
-class TCommandLink {
+class TCommandLink : public TScannerLink {
 public:
     TCommandLink(TCommPort& port, TLinkServices services);
-    ~TCommandLink();
+    ~TCommandLink() override;
     TCommandLink(const TCommandLink&) = delete;
     TCommandLink& operator=(const TCommandLink&) = delete;
 
@@ -61,15 +62,13 @@ public:
     TLinkClients& Clients() { return clients_; }
 
     bool OpenOnline(int baudRate, const AnsiString& portName);
-    bool OpenPort(int baudRate, const AnsiString& portName, int timeoutMs, int retries, int mode,
-                  int timeoutCode, int errCode, int ngCode, int okCode);
-    void SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode, int errCode,
-                          int ngCode, int okCode);
-    void SendCommand(const AnsiString& command, int okCode);
+    bool OpenPort(int baudRate, const AnsiString& portName, const TReplyHandling& h) override;
+    void SetReplyHandling(const TReplyHandling& h) override;
+    void SendCommand(const AnsiString& command, int okCode) override;
     void QueueCommand(const AnsiString& command);
     void ResendCommand();
-    void StartSimulationTimer();
-    void ClosePort();
+    void StartSimulationTimer() override;
+    void ClosePort() override;
     bool IsOpen() const { return Queue != nullptr; }
 
     // OnReceiveData of the port: one line with its CR.
@@ -83,13 +82,8 @@ public:
 
     // The form's timer and fields, in the form's order.
     TTimer Timer1;
-    int TimeoutMs = 0;
-    int Retries = 0;
-    int Mode = 0;
-    int TimeoutCode = 0;
-    int ErrCode = 0;
-    int NgCode = 0;
-    int OkCode = 0;
+    // TimeoutMs, Retries, Mode, TimeoutCode, ErrCode, NgCode and OkCode of the form.
+    TReplyHandling Handling;
     std::unique_ptr<TStringList> SimReplies;
     int SimIndex = 0;
     AnsiString StsReply;

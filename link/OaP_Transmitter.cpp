@@ -79,7 +79,7 @@ const std::vector<AnsiString>& VolumeItems()
     return items;
 }
 
-TOaP_Transmitter::TOaP_Transmitter(OnAirLink& link, LogHandler addLog,
+TOaP_Transmitter::TOaP_Transmitter(TScannerLink& link, LogHandler addLog,
                                    ReplyHandler onScannerReply, std::string programFolder,
                                    const OnAirSettings& settings)
     : link_(link),
@@ -147,25 +147,16 @@ void TOaP_Transmitter::StopAllTimers()
     VOXTimer.SetEnabled(false);
 }
 
-bool TOaP_Transmitter::OpenOnAir(int baudRate, const AnsiString& portName, int timeoutMs,
-                                 int retries, int mode, int timeoutCode, int errCode, int ngCode,
-                                 int okCode)
+bool TOaP_Transmitter::OpenOnAir(int baudRate, const AnsiString& portName, const TReplyHandling& h)
 {
-    (void)mode;
     ResetSequence();
     // A write starts with the transceiver at rest, whatever an earlier write left.
     StopAllTimers();
     TxState = TxIdle;
     if (!ToneFilesMade) MakeTestFiles();
-    TimeoutMs = timeoutMs;
-    Retries = retries;
-    Mode = 3;
-    TimeoutCode = timeoutCode;
-    ErrCode = errCode;
-    NgCode = ngCode;
-    OkCode = okCode;
-    return link_.OpenPort(baudRate, portName, TimeoutMs, Retries, Mode, TimeoutCode, ErrCode,
-                          NgCode, OkCode);
+    Handling = h;
+    Handling.Mode = 3;
+    return link_.OpenPort(baudRate, portName, Handling);
 }
 
 void TOaP_Transmitter::ResetSequence()
@@ -197,17 +188,10 @@ bool TOaP_Transmitter::SendOnAir(const AnsiString& command, int okCode, std::str
     return true;
 }
 
-void TOaP_Transmitter::SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode,
-                                        int errCode, int ngCode, int okCode)
+void TOaP_Transmitter::SetReplyHandling(const TReplyHandling& h)
 {
-    TimeoutMs = timeoutMs;
-    Retries = retries;
-    Mode = mode;
-    TimeoutCode = timeoutCode;
-    ErrCode = errCode;
-    NgCode = ngCode;
-    OkCode = okCode;
-    link_.SetReplyHandling(TimeoutMs, Retries, Mode, TimeoutCode, ErrCode, NgCode, OkCode);
+    Handling = h;
+    link_.SetReplyHandling(Handling);
 }
 
 void TOaP_Transmitter::StopOnAir()
@@ -263,7 +247,7 @@ void TOaP_Transmitter::MakeTestFiles()
 void TOaP_Transmitter::Transmit(AnsiString command, int okCode, bool continuing)
 {
     PostDelayMs = 0;
-    OkCode = okCode;
+    Handling.OkCode = okCode;
     FrameCounter += 1;
     if (FrameCounter >= 256) {
         FrameCounter = 0;
@@ -271,7 +255,7 @@ void TOaP_Transmitter::Transmit(AnsiString command, int okCode, bool continuing)
         HeldOkCode = okCode;
         command = "oaa";
         LeadInSent = true;
-        OkCode = kLeadInOkCode;
+        Handling.OkCode = kLeadInOkCode;
         PostDelayMs = kLeadInDelayMs;
     } else {
         LeadInSent = false;
@@ -284,7 +268,7 @@ void TOaP_Transmitter::Transmit(AnsiString command, int okCode, bool continuing)
         PostDelayMs = AccDelay(AccCount);
         AccCount += 1;
     }
-    link_.SetReplyHandling(TimeoutMs, Retries, Mode, TimeoutCode, ErrCode, NgCode, OkCode);
+    link_.SetReplyHandling(Handling);
     link_.StartSimulationTimer();
     command += '\r';
     std::string error;
@@ -293,7 +277,7 @@ void TOaP_Transmitter::Transmit(AnsiString command, int okCode, bool continuing)
     if (bits == 0) {
         // Nothing goes on air; the write engine hears of it as a frame that drew no reply.
         addLog_(error);
-        StartTimer(OaP_Timer, TimeoutMs);
+        StartTimer(OaP_Timer, Handling.TimeoutMs);
         return;
     }
     StartTimer(TxEnd, FrameAirTimeMs(bits) + VoxSetupMs);
@@ -381,7 +365,7 @@ void TOaP_Transmitter::TxEndTimer()
         std::string error;
         SendOnAir(HeldCommand, HeldOkCode, error);  // follows after the lead-in's delay
     } else {
-        StartTimer(OaP_Timer, TimeoutMs);  // the reply is now due
+        StartTimer(OaP_Timer, Handling.TimeoutMs);  // the reply is now due
     }
 }
 
@@ -423,7 +407,7 @@ void TOaP_Transmitter::OaP_TimerTimer()
 {
     addLog_("OaP Command Response Timer t.o.");
     OaP_Timer.SetEnabled(false);
-    if (onScannerReply_) onScannerReply_(TimeoutCode, "");
+    if (onScannerReply_) onScannerReply_(Handling.TimeoutCode, "");
 }
 
 bool TOaP_Transmitter::StartVoxTone()

@@ -14,21 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "link/ScannerLink.h"
 #include "platform/core/AnsiString.h"
 #include "platform/core/Timer.h"
-
-// The serial command link as the transmitter uses it (mode 3: replies only).
-class OnAirLink {
-public:
-    virtual ~OnAirLink() = default;
-    virtual bool OpenPort(int baudRate, const AnsiString& portName, int timeoutMs, int retries,
-                          int mode, int timeoutCode, int errCode, int ngCode, int okCode) = 0;
-    virtual void SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode,
-                                  int errCode, int ngCode, int okCode) = 0;
-    // In simulation, a simulated reply follows shortly.
-    virtual void StartSimulationTimer() = 0;
-    virtual void ClosePort() = 0;
-};
 
 // The main window's On-Air settings (minutes, seconds, seconds, ms, percent, bytes, bytes).
 struct OnAirSettings {
@@ -69,26 +57,24 @@ constexpr int kLeadInDelayMs = 200;
 // The longest command a frame carries (its carriage return makes 255 bytes).
 constexpr int kMaxOnAirCommand = 254;
 
-class TOaP_Transmitter {
+class TOaP_Transmitter : public TWriteOnAirLink {
 public:
     using LogHandler = std::function<void(const AnsiString& text)>;
     // The write engine's reply handler: a reply code and the reply (empty on a time-out).
     using ReplyHandler = std::function<void(int code, const AnsiString& reply)>;
 
-    TOaP_Transmitter(OnAirLink& link, LogHandler addLog, ReplyHandler onScannerReply,
+    TOaP_Transmitter(TScannerLink& link, LogHandler addLog, ReplyHandler onScannerReply,
                      std::string programFolder, const OnAirSettings& settings);
     TOaP_Transmitter(const TOaP_Transmitter&) = delete;
     TOaP_Transmitter& operator=(const TOaP_Transmitter&) = delete;
 
-    // The write engine's calls.
-    bool OpenOnAir(int baudRate, const AnsiString& portName, int timeoutMs, int retries,
-                   int mode, int timeoutCode, int errCode, int ngCode, int okCode);
-    void ResetSequence();
+    // The write engine's calls. The link always runs in mode 3 for the transmitter.
+    bool OpenOnAir(int baudRate, const AnsiString& portName, const TReplyHandling& h) override;
+    void ResetSequence() override;
     // false, with error set, when the command is longer than a frame carries; nothing is sent.
-    bool SendOnAir(const AnsiString& command, int okCode, std::string& error);
-    void SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode, int errCode,
-                          int ngCode, int okCode);
-    void StopOnAir();
+    bool SendOnAir(const AnsiString& command, int okCode, std::string& error) override;
+    void SetReplyHandling(const TReplyHandling& h) override;
+    void StopOnAir() override;
 
     // Frame and tone files.
     // Builds the frame of the command (with its carriage return), logs it, writes its file and
@@ -141,7 +127,7 @@ public:
     AnsiString CurrentCommand;
     int TxState = TxIdle;
     bool CommandWaiting = false;
-    int TimeoutMs = 0, Retries = 0, Mode = 0, TimeoutCode = 0, ErrCode = 0, NgCode = 0, OkCode = 0;
+    TReplyHandling Handling;
     int FrameCounter = 255;
     AnsiString HeldCommand;
     int HeldOkCode = 0;
@@ -169,7 +155,7 @@ private:
     void StartTimer(TTimer& timer, int intervalMs);
     void StopAllTimers();
 
-    OnAirLink& link_;
+    TScannerLink& link_;
     LogHandler addLog_;
     ReplyHandler onScannerReply_;
     std::string programFolder_;

@@ -41,7 +41,7 @@ int SystemChainLimit() { return std::max(MaxSystemsPerConfig(), 1); }
 
 }  // namespace
 
-TScannerReading::TScannerReading(TScannerReadLink& link, TScannerReadServices services)
+TScannerReading::TScannerReading(TScannerLink& link, TScannerReadServices services)
     : link_(link), services_(std::move(services))
 {
     Counters.CustomSearchIndex = 1;
@@ -82,8 +82,9 @@ void TScannerReading::SendPieces(const AnsiString& command, uint8_t step)
 
 void TScannerReading::ApplyReplyHandling(int ngCode)
 {
-    const auto& h = ReadReplyHandling;
-    link_.SetReplyHandling(h[0], h[1], h[2], h[3], h[4], ngCode, h[6]);
+    TReplyHandling h = ReadReplyHandling;
+    h.NgCode = ngCode;
+    link_.SetReplyHandling(h);
 }
 
 AnsiString TScannerReading::LockedOutIdsCommand() const
@@ -153,7 +154,7 @@ bool TScannerReading::StartRead()
     Config = std::make_unique<TKALD_config>();
     CurrentSystem = std::make_unique<TKALD_system>();
     SinReplies = std::make_unique<TStringList>();
-    ScannerCounts.fill(0);
+    ScannerCounts = TScannerCounts{};
     ReadReplyHandling = {kLinkTimeoutMs, kLinkRetries, kReadMode, ReadTimeout, ReadError,
                          ReadError, ReadInitialOk};
     systemsSeen_.clear();
@@ -162,8 +163,7 @@ bool TScannerReading::StartRead()
     failing_.reset();
     const int baudRate = services_.BaudRate ? services_.BaudRate() : 0;
     const AnsiString portName = services_.PortName ? services_.PortName() : AnsiString();
-    const auto& h = ReadReplyHandling;
-    if (!link_.OpenPort(baudRate, portName, h[0], h[1], h[2], h[3], h[4], h[5], h[6])) {
+    if (!link_.OpenPort(baudRate, portName, ReadReplyHandling)) {
         FreeReadData();
         return false;
     }
@@ -272,7 +272,7 @@ void TScannerReading::GlobalStep(uint8_t step, const AnsiString& reply)
     }
     case StepQsh: Send("PRG", StepPrg); return;
     case StepPrg: {
-        ApplyReplyHandling(ReadReplyHandling[5]);
+        ApplyReplyHandling(ReadReplyHandling.NgCode);
         Send("VER", StepVer);
         Status("CFG");
         return;
@@ -287,7 +287,7 @@ void TScannerReading::GlobalStep(uint8_t step, const AnsiString& reply)
         return;
     case StepRmb:
         Config->UnusedMemoryBlocks = body;
-        ScannerCounts[CountFreeMemoryBlocks] = StrToIntDef(body, 0);
+        ScannerCounts.FreeMemoryBlocks = StrToIntDef(body, 0);
         Send("SCO", StepSco);
         return;
     case StepSco:
@@ -570,27 +570,22 @@ void TScannerReading::StoreReadSystem()
     TKALD_system& system = *CurrentSystem;
     systemJustStored_ = &system;
     Config->Systems.AddObject(name, std::move(CurrentSystem));
-    auto& c = ScannerCounts;
-    CountSystemItems(system, c[CountSystems], c[CountGroups], c[CountChannels], c[CountLcns],
-                     c[CountNamedItems], c[CountConventionalSystems], c[CountTrunkedSystems],
-                     c[CountTgids]);
+    CountSystemItems(system, ScannerCounts);
 }
 
-void TScannerReading::CountSystemItems(const TKALD_system& system, int& systems, int& groups,
-                                       int& channels, int& lcns, int& namedItems,
-                                       int& conventionalSystems, int& trunkedSystems, int& tgids)
+void TScannerReading::CountSystemItems(const TKALD_system& system, TScannerCounts& counts)
 {
     // Counted as a write counts what it adds.
     TWriteTotals totals;
     AddSystemTotals(system, totals);
-    systems += totals.Systems;
-    groups += totals.Groups;
-    channels += totals.Channels;
-    lcns += totals.Lcns;
-    namedItems += SystemNamedItems(system);
-    conventionalSystems += totals.ConventionalSystems;
-    trunkedSystems += totals.TrunkedSystems;
-    tgids += totals.Tgids;
+    counts.Systems += totals.Systems;
+    counts.Groups += totals.Groups;
+    counts.Channels += totals.Channels;
+    counts.Lcns += totals.Lcns;
+    counts.NamedItems += SystemNamedItems(system);
+    counts.ConventionalSystems += totals.ConventionalSystems;
+    counts.TrunkedSystems += totals.TrunkedSystems;
+    counts.Tgids += totals.Tgids;
 }
 
 // An index met a second time in one chain, or a chain longer than limit, is a loop in the
@@ -712,32 +707,14 @@ void TScannerReading::DetailStep(uint8_t step, const AnsiString& reply)
     }
 }
 
-bool TScannerReading::GetScannerCounts(int& systems, int& groups, int& channels, int& lcns,
-                                       int& namedItems, int& freeMemoryBlocks,
-                                       int& conventionalSystems, int& trunkedSystems,
-                                       int& tgids) const
+bool TScannerReading::GetScannerCounts(TScannerCounts& counts) const
 {
     if (!ReadComplete) return false;
-    const auto& c = ScannerCounts;
-    systems = c[0];
-    groups = c[1];
-    channels = c[2];
-    lcns = c[3];
-    namedItems = c[4];
-    freeMemoryBlocks = c[5];
-    conventionalSystems = c[6];
-    trunkedSystems = c[7];
-    tgids = c[8];
+    counts = ScannerCounts;
     return true;
 }
 
-void TScannerReading::SetScannerCounts(const int& systems, const int& groups, const int& channels,
-                                       const int& lcns, const int& namedItems,
-                                       const int& freeMemoryBlocks,
-                                       const int& conventionalSystems, const int& trunkedSystems,
-                                       const int& tgids)
+void TScannerReading::SetScannerCounts(const TScannerCounts& counts)
 {
-    if (!ReadComplete) return;
-    ScannerCounts = {systems, groups,          channels,       lcns, namedItems,
-                     freeMemoryBlocks, conventionalSystems, trunkedSystems, tgids};
+    if (ReadComplete) ScannerCounts = counts;
 }

@@ -21,22 +21,12 @@
 #include <vector>
 
 #include "link/ConfigReply.h"
+#include "link/ScannerLink.h"
+#include "link/WriteEstimates.h"
 #include "model/RadioSystem.h"
 #include "model/ScannerConfig.h"
 #include "platform/core/AnsiString.h"
 #include "platform/core/StringList.h"
-
-// What the reading uses of the command link.
-class TScannerReadLink {
-public:
-    virtual ~TScannerReadLink() = default;
-    virtual bool OpenPort(int baudRate, const AnsiString& portName, int timeoutMs, int retries,
-                          int mode, int timeoutCode, int errCode, int ngCode, int okCode) = 0;
-    virtual void SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode,
-                                  int errCode, int ngCode, int okCode) = 0;
-    virtual void SendCommand(const AnsiString& command, int okCode) = 0;
-    virtual void ClosePort() = 0;
-};
 
 // What the reading uses of the main window.
 struct TScannerReadServices {
@@ -101,23 +91,9 @@ enum ReadCode : uint8_t {
     StepBar = 44,
 };
 
-constexpr int kScannerCountSize = 9;
-// Positions in ScannerCounts.
-enum ScannerCountIndex {
-    CountSystems = 0,
-    CountGroups = 1,
-    CountChannels = 2,
-    CountLcns = 3,
-    CountNamedItems = 4,
-    CountFreeMemoryBlocks = 5,
-    CountConventionalSystems = 6,
-    CountTrunkedSystems = 7,
-    CountTgids = 8,
-};
-
 class TScannerReading {
 public:
-    TScannerReading(TScannerReadLink& link, TScannerReadServices services);
+    TScannerReading(TScannerLink& link, TScannerReadServices services);
     ~TScannerReading();
     TScannerReading(const TScannerReading&) = delete;
     TScannerReading& operator=(const TScannerReading&) = delete;
@@ -129,9 +105,8 @@ public:
 
     void ReadNextSystem();
     void StoreReadSystem();
-    static void CountSystemItems(const TKALD_system& system, int& systems, int& groups,
-                                 int& channels, int& lcns, int& namedItems,
-                                 int& conventionalSystems, int& trunkedSystems, int& tgids);
+    // Adds what the system holds to the counts (all but the free memory blocks).
+    static void CountSystemItems(const TKALD_system& system, TScannerCounts& counts);
     static void SplitReply(TStringList& parts, const AnsiString& text);
     // The name under which a system called name joins a list that already holds names: name
     // itself, or name + "#" + the smallest n >= 1 that is free (letter case does not count).
@@ -140,13 +115,10 @@ public:
     void FreeReadData();
     void ReleaseReadData() { FreeReadData(); }
 
-    bool GetScannerCounts(int& systems, int& groups, int& channels, int& lcns, int& namedItems,
-                          int& freeMemoryBlocks, int& conventionalSystems, int& trunkedSystems,
-                          int& tgids) const;
-    void SetScannerCounts(const int& systems, const int& groups, const int& channels,
-                          const int& lcns, const int& namedItems, const int& freeMemoryBlocks,
-                          const int& conventionalSystems, const int& trunkedSystems,
-                          const int& tgids);
+    // The counts of a completed read; false (counts untouched) when none is held.
+    bool GetScannerCounts(TScannerCounts& counts) const;
+    // Taken only while a completed read is held.
+    void SetScannerCounts(const TScannerCounts& counts);
 
     // True while a read runs (the link is open for it).
     bool Reading() const { return reading_; }
@@ -168,8 +140,8 @@ public:
     AnsiString NextTgidIndex;
     AnsiString NextFrequencyIndex;
     int SystemCursor = 0;
-    std::array<int, kScannerCountSize> ScannerCounts{};
-    std::array<int, 7> ReadReplyHandling{};
+    TScannerCounts ScannerCounts;
+    TReplyHandling ReadReplyHandling;
     std::unique_ptr<TKALD_config> Config;
     std::unique_ptr<TKALD_system> CurrentSystem;
     bool ReadComplete = false;
@@ -211,7 +183,7 @@ private:
     void AfterGroupItems(uint8_t groupStep, const AnsiString& reply);
     void FrequencyGroupOrFinish(const AnsiString& reply);
 
-    TScannerReadLink& link_;
+    TScannerLink& link_;
     TScannerReadServices services_;
     bool reading_ = false;
     // "PRG" has gone out and no "EPG" since.

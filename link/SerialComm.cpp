@@ -180,7 +180,8 @@ struct TComm::Session {
     {
         SerialTrace("hang-up: " + why);
         if (hungUp.exchange(true)) return;
-        post([](TComm& comm) {
+        post([why](TComm& comm) {
+            comm.lastError_ = "The serial device " + comm.commName_ + " failed (" + why + ").";
             if (comm.OnRequestHangup) comm.OnRequestHangup(&comm);
         });
     }
@@ -330,6 +331,17 @@ TComm::TComm(TWindowPoster poster)
 TComm::~TComm() { StopComm(); }
 
 void TComm::StartComm()
+{
+    try {
+        Open();
+        lastError_.clear();
+    } catch (const ECommsError& e) {
+        lastError_ = e.Reason();
+        throw;
+    }
+}
+
+void TComm::Open()
 {
     if (session_) throw ECommsError(TCommErrorKind::AlreadyOpen, kCommAlreadyOpen);
 

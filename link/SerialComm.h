@@ -68,6 +68,9 @@ public:
 
     // Opens CommName and starts both workers; raises ECommsError (SerialError.h).
     void StartComm();
+    // The system's reason for the last failure (an opening refused, or the port failing under a
+    // worker, as told with OnRequestHangup), for every message about the port; empty while none.
+    const std::string& LastError() const { return lastError_; }
     // Ends both workers and closes the port; nothing when closed.
     void StopComm();
     bool Opened() const { return session_ != nullptr; }
@@ -163,6 +166,7 @@ public:
     };
 
 private:
+    void Open();
     void SetTimeout(int which, uint32_t ms);
     void ApplyLineSettings();
     void ApplyTimeouts();
@@ -173,6 +177,7 @@ private:
     std::unique_ptr<Session> session_;
     std::shared_ptr<Alive> alive_;
 
+    std::string lastError_;
     std::string commName_ = "COM2";
     uint32_t baudRate_ = 9600;
     bool parityCheck_ = false;

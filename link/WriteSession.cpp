@@ -19,7 +19,7 @@ bool IsIndexText(const AnsiString& text)
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-TWriteSession::TWriteSession(TWriteSerialLink& serial, TWriteOnAirLink& onAir,
+TWriteSession::TWriteSession(TScannerLink& serial, TWriteOnAirLink& onAir,
                              TWriteServices services)
     : serial_(serial), onAir_(onAir), services_(std::move(services))
 {

@@ -20,23 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "link/ScannerLink.h"
 #include "link/WriteEstimates.h"
 #include "model/ScannerConfig.h"
 #include "platform/core/AnsiString.h"
 #include "platform/core/StringList.h"
 #include "platform/core/Timer.h"
-
-// The seven values a client of the link keeps, in the link's order.
-struct TReplyHandling {
-    int TimeoutMs = 0;
-    int Retries = 0;
-    int Mode = 0;
-    int TimeoutCode = 0;
-    int ErrCode = 0;
-    int NgCode = 0;
-    int OkCode = 0;
-    bool operator==(const TReplyHandling&) const = default;
-};
 
 // Step codes: each command goes out with the code of the step that handles its reply.
 enum WriteStep : uint8_t {
@@ -65,28 +54,6 @@ enum WriteStep : uint8_t {
 
 TReplyHandling SerialWriteHandling();  // {30000, 3, 2, 0, 1, 1, 2}
 TReplyHandling OnAirWriteHandling();   // {2000, 10, 3, 20, 21, 21, 2}
-
-// The serial command link (TFrm_Setup) as the write uses it.
-class TWriteSerialLink {
-public:
-    virtual ~TWriteSerialLink() = default;
-    virtual bool OpenPort(int baudRate, const AnsiString& portName, const TReplyHandling& h) = 0;
-    virtual void SetReplyHandling(const TReplyHandling& h) = 0;
-    virtual void SendCommand(const AnsiString& command, int okCode) = 0;
-    virtual void ClosePort() = 0;
-};
-
-// The On-Air transmitter (TFrm_OaP_Setup) as the write uses it.
-class TWriteOnAirLink {
-public:
-    virtual ~TWriteOnAirLink() = default;
-    virtual bool OpenOnAir(int baudRate, const AnsiString& portName, const TReplyHandling& h) = 0;
-    // false, with error set, when the command cannot go out as a frame.
-    virtual bool SendOnAir(const AnsiString& command, int okCode, std::string& error) = 0;
-    virtual void SetReplyHandling(const TReplyHandling& h) = 0;
-    virtual void ResetSequence() = 0;
-    virtual void StopOnAir() = 0;
-};
 
 // The rest of the program: the main window, the scanner reading, the command builders and the
 // system files.
@@ -140,7 +107,7 @@ enum StatLabel : int {
 
 class TWriteSession {
 public:
-    TWriteSession(TWriteSerialLink& serial, TWriteOnAirLink& onAir, TWriteServices services);
+    TWriteSession(TScannerLink& serial, TWriteOnAirLink& onAir, TWriteServices services);
     ~TWriteSession();
     TWriteSession(const TWriteSession&) = delete;
     TWriteSession& operator=(const TWriteSession&) = delete;
@@ -276,7 +243,7 @@ private:
     void Log(const AnsiString& line);
     void Changed(const std::function<void()>& event);
 
-    TWriteSerialLink& serial_;
+    TScannerLink& serial_;
     TWriteOnAirLink& onAir_;
     TWriteServices services_;
     TWriteViewEvents events_;

@@ -18,14 +18,15 @@ OaPSetupBindings& OaPBindings()
 }
 
 // Until the program hands over its serial link, an On-Air write cannot start.
-class TFrm_OaP_Setup::NoLink : public OnAirLink {
+class TFrm_OaP_Setup::NoLink : public TScannerLink {
 public:
-    bool OpenPort(int, const AnsiString&, int, int, int, int, int, int, int) override
+    bool OpenPort(int, const AnsiString&, const TReplyHandling&) override
     {
         ShowMessage("Error : No serial link is available for On-Air programming.");
         return false;
     }
-    void SetReplyHandling(int, int, int, int, int, int, int) override {}
+    void SetReplyHandling(const TReplyHandling&) override {}
+    void SendCommand(const AnsiString&, int) override {}
     void StartSimulationTimer() override {}
     void ClosePort() override {}
 };
@@ -213,14 +214,6 @@ TFrm_OaP_Setup::TFrm_OaP_Setup(TComponent* owner)
 TFrm_OaP_Setup::~TFrm_OaP_Setup()
 {
     if (Frm_OaP_Setup == this) Frm_OaP_Setup = nullptr;
-}
-
-bool TFrm_OaP_Setup::OpenOnAir(int baudRate, const AnsiString& portName, int timeoutMs,
-                               int retries, int mode, int timeoutCode, int errCode, int ngCode,
-                               int okCode)
-{
-    return transmitter_->OpenOnAir(baudRate, portName, timeoutMs, retries, mode, timeoutCode,
-                                   errCode, ngCode, okCode);
 }
 
 void TFrm_OaP_Setup::FormCreate(TObject*) { transmitter_->ToneFilesMade = false; }

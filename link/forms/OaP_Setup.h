@@ -24,7 +24,7 @@ class TTrackBar;
 // write engine's reply handler, the program folder and the main window's On-Air values. The
 // program entry sets them before it creates the form; tests set their own.
 struct OaPSetupBindings {
-    OnAirLink* Link = nullptr;
+    TScannerLink* Link = nullptr;
     TOaP_Transmitter::LogHandler AddLog;
     TOaP_Transmitter::ReplyHandler OnScannerReply;
     std::string ProgramFolder;
@@ -41,19 +41,16 @@ public:
     TOaP_Transmitter& Transmitter() { return *transmitter_; }
 
     // The write engine's and the write window's calls.
-    bool OpenOnAir(int baudRate, const AnsiString& portName, int timeoutMs, int retries,
-                   int mode, int timeoutCode, int errCode, int ngCode, int okCode);
+    bool OpenOnAir(int baudRate, const AnsiString& portName, const TReplyHandling& h)
+    {
+        return transmitter_->OpenOnAir(baudRate, portName, h);
+    }
     void ResetSequence() { transmitter_->ResetSequence(); }
     bool SendOnAir(const AnsiString& command, int okCode, std::string& error)
     {
         return transmitter_->SendOnAir(command, okCode, error);
     }
-    void SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode, int errCode,
-                          int ngCode, int okCode)
-    {
-        transmitter_->SetReplyHandling(timeoutMs, retries, mode, timeoutCode, errCode, ngCode,
-                                       okCode);
-    }
+    void SetReplyHandling(const TReplyHandling& h) { transmitter_->SetReplyHandling(h); }
     void StopOnAir() { transmitter_->StopOnAir(); }
 
     void FormCreate(TObject* sender);

@@ -27,8 +27,7 @@ void TFrm_Scanner_View::FormDestroy(TObject*) { reading_.reset(); }
 void TFrm_Scanner_View::Connect(TCommandLink& link, TScannerReadServices services)
 {
     reading_.reset();
-    link_ = std::make_unique<TCommandLinkReadLink>(link);
-    reading_ = std::make_unique<TScannerReading>(*link_, std::move(services));
+    reading_ = std::make_unique<TScannerReading>(link, std::move(services));
     registeredOn_ = &link;
     link.Clients().ScannerViewReply = [this](uint8_t code, const AnsiString& reply) {
         OnScannerReply(code, reply);
@@ -47,25 +46,14 @@ void TFrm_Scanner_View::ReleaseReadData()
     if (reading_) reading_->ReleaseReadData();
 }
 
-bool TFrm_Scanner_View::GetScannerCounts(int& systems, int& groups, int& channels, int& lcns,
-                                         int& namedItems, int& freeMemoryBlocks,
-                                         int& conventionalSystems, int& trunkedSystems,
-                                         int& tgids) const
+bool TFrm_Scanner_View::GetScannerCounts(TScannerCounts& counts) const
 {
-    return reading_ && reading_->GetScannerCounts(systems, groups, channels, lcns, namedItems,
-                                                  freeMemoryBlocks, conventionalSystems,
-                                                  trunkedSystems, tgids);
+    return reading_ && reading_->GetScannerCounts(counts);
 }
 
-void TFrm_Scanner_View::SetScannerCounts(const int& systems, const int& groups,
-                                         const int& channels, const int& lcns,
-                                         const int& namedItems, const int& freeMemoryBlocks,
-                                         const int& conventionalSystems,
-                                         const int& trunkedSystems, const int& tgids)
+void TFrm_Scanner_View::SetScannerCounts(const TScannerCounts& counts)
 {
-    if (reading_)
-        reading_->SetScannerCounts(systems, groups, channels, lcns, namedItems, freeMemoryBlocks,
-                                   conventionalSystems, trunkedSystems, tgids);
+    if (reading_) reading_->SetScannerCounts(counts);
 }
 
 TKALD_config* TFrm_Scanner_View::Config() const

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "link/CommandLinkReadLink.h"
+#include "link/CommandLink.h"
 #include "link/ScannerReading.h"
 #include "platform/qt/Form.h"
 
@@ -21,13 +21,8 @@ public:
     bool StartRead();
     void OnScannerReply(uint8_t code, const AnsiString& reply);
     void ReleaseReadData();
-    bool GetScannerCounts(int& systems, int& groups, int& channels, int& lcns, int& namedItems,
-                          int& freeMemoryBlocks, int& conventionalSystems, int& trunkedSystems,
-                          int& tgids) const;
-    void SetScannerCounts(const int& systems, const int& groups, const int& channels,
-                          const int& lcns, const int& namedItems, const int& freeMemoryBlocks,
-                          const int& conventionalSystems, const int& trunkedSystems,
-                          const int& tgids);
+    bool GetScannerCounts(TScannerCounts& counts) const;
+    void SetScannerCounts(const TScannerCounts& counts);
 
     // What was read: the configuration with its systems, the system being read (on "SYSNAM"
     // the one just read), and whether the read completed. Null (false) while nothing is held.
@@ -40,7 +35,6 @@ public:
     void FormDestroy(TObject* sender);
 
 private:
-    std::unique_ptr<TCommandLinkReadLink> link_;
     std::unique_ptr<TScannerReading> reading_;
     TCommandLink* registeredOn_ = nullptr;
 };

@@ -84,18 +84,12 @@ bool TFrm_Setup::OpenOnline(int baudRate, const AnsiString& portName)
     return link_->OpenOnline(baudRate, portName);
 }
 
-bool TFrm_Setup::OpenPort(int baudRate, const AnsiString& portName, int timeoutMs, int retries,
-                          int mode, int timeoutCode, int errCode, int ngCode, int okCode)
+bool TFrm_Setup::OpenPort(int baudRate, const AnsiString& portName, const TReplyHandling& h)
 {
-    return link_->OpenPort(baudRate, portName, timeoutMs, retries, mode, timeoutCode, errCode,
-                           ngCode, okCode);
+    return link_->OpenPort(baudRate, portName, h);
 }
 
-void TFrm_Setup::SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode,
-                                  int errCode, int ngCode, int okCode)
-{
-    link_->SetReplyHandling(timeoutMs, retries, mode, timeoutCode, errCode, ngCode, okCode);
-}
+void TFrm_Setup::SetReplyHandling(const TReplyHandling& h) { link_->SetReplyHandling(h); }
 
 void TFrm_Setup::SendCommand(const AnsiString& command, int okCode)
 {

@@ -46,7 +46,7 @@ struct TSetupOptionsHost {
     std::function<void()> RefreshDatabaseLists;
 };
 
-class TFrm_Setup : public TForm, public OnAirLink {
+class TFrm_Setup : public TForm, public TScannerLink {
 public:
     explicit TFrm_Setup(TComponent* owner);
     ~TFrm_Setup() override;
@@ -57,11 +57,9 @@ public:
     TCommandLink& Link() { return *link_; }
 
     bool OpenOnline(int baudRate, const AnsiString& portName);
-    bool OpenPort(int baudRate, const AnsiString& portName, int timeoutMs, int retries, int mode,
-                  int timeoutCode, int errCode, int ngCode, int okCode) override;
-    void SetReplyHandling(int timeoutMs, int retries, int mode, int timeoutCode, int errCode,
-                          int ngCode, int okCode) override;
-    void SendCommand(const AnsiString& command, int okCode);
+    bool OpenPort(int baudRate, const AnsiString& portName, const TReplyHandling& h) override;
+    void SetReplyHandling(const TReplyHandling& h) override;
+    void SendCommand(const AnsiString& command, int okCode) override;
     void QueueCommand(const AnsiString& command);
     void ResendCommand();
     void StartSimulationTimer() override;

@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 
-#include "link/WriteLinks.h"
 #include "link/ConfigCommands.h"
 #include "link/SystemCommands.h"
 #include "link/forms/OaP_Setup.h"
@@ -29,11 +28,11 @@ WriteToScanBindings& WriteBindings()
 }
 
 // The serial link of the bindings, else the one of TFrm_Setup.
-class TFrm_Write_to_Scan::BoundSerial : public TWriteSerialLink {
+class TFrm_Write_to_Scan::BoundSerial : public TScannerLink {
 public:
     bool OpenPort(int baud, const AnsiString& port, const TReplyHandling& h) override
     {
-        TWriteSerialLink* link = Target();
+        TScannerLink* link = Target();
         if (!link) {
             ShowMessage("Error : No serial link is available for writing.");
             return false;
@@ -42,30 +41,27 @@ public:
     }
     void SetReplyHandling(const TReplyHandling& h) override
     {
-        if (TWriteSerialLink* link = Target()) link->SetReplyHandling(h);
+        if (TScannerLink* link = Target()) link->SetReplyHandling(h);
     }
     void SendCommand(const AnsiString& command, int okCode) override
     {
-        if (TWriteSerialLink* link = Target()) link->SendCommand(command, okCode);
+        if (TScannerLink* link = Target()) link->SendCommand(command, okCode);
+    }
+    void StartSimulationTimer() override
+    {
+        if (TScannerLink* link = Target()) link->StartSimulationTimer();
     }
     void ClosePort() override
     {
-        if (TWriteSerialLink* link = Target()) link->ClosePort();
+        if (TScannerLink* link = Target()) link->ClosePort();
     }
 
 private:
-    TWriteSerialLink* Target()
+    static TScannerLink* Target()
     {
         if (WriteBindings().Serial) return WriteBindings().Serial;
-        if (!Frm_Setup) return nullptr;
-        if (!own_ || owner_ != Frm_Setup) {
-            own_ = std::make_unique<TCommandLinkWriteLink>(Frm_Setup->Link());
-            owner_ = Frm_Setup;
-        }
-        return own_.get();
+        return Frm_Setup;
     }
-    std::unique_ptr<TCommandLinkWriteLink> own_;
-    const TFrm_Setup* owner_ = nullptr;
 };
 
 // The transmitter of the bindings, else the one of TFrm_OaP_Setup.
@@ -103,18 +99,11 @@ public:
     }
 
 private:
-    TWriteOnAirLink* Target()
+    static TWriteOnAirLink* Target()
     {
         if (WriteBindings().OnAir) return WriteBindings().OnAir;
-        if (!Frm_OaP_Setup) return nullptr;
-        if (!own_ || owner_ != Frm_OaP_Setup) {
-            own_ = std::make_unique<TTransmitterWriteLink>(Frm_OaP_Setup->Transmitter());
-            owner_ = Frm_OaP_Setup;
-        }
-        return own_.get();
+        return Frm_OaP_Setup ? &Frm_OaP_Setup->Transmitter() : nullptr;
     }
-    std::unique_ptr<TTransmitterWriteLink> own_;
-    const TFrm_OaP_Setup* owner_ = nullptr;
 };
 
 namespace {

@@ -26,7 +26,7 @@ class TSplitter;
 // main window and the scanner view exist; until then the link of TFrm_Setup and the
 // transmitter of TFrm_OaP_Setup are used directly, and the rest does nothing.
 struct WriteToScanBindings {
-    TWriteSerialLink* Serial = nullptr;
+    TScannerLink* Serial = nullptr;
     TWriteOnAirLink* OnAir = nullptr;
     std::function<void(const AnsiString& code)> ShowScannerStatus;  // TFrm_KALD
     std::function<void(const AnsiString& line)> AddLog;             // TFrm_KALD

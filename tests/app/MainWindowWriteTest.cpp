@@ -108,11 +108,10 @@ TEST_F(MainWindowWriteTest, ConnectReadsThenWriteAddsAndTheMainWindowComesBack)
     EXPECT_TRUE(main.ScannerControl->Btn_Dis->Visible());
 
     // The counts the write handed back are the scanner's now.
-    int c[9] = {};
-    ASSERT_TRUE(Frm_Scanner_View->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7],
-                                                   c[8]));
-    EXPECT_EQ(c[0], 2);
-    EXPECT_EQ(c[2], 2);
+    TScannerCounts c;
+    ASSERT_TRUE(Frm_Scanner_View->GetScannerCounts(c));
+    EXPECT_EQ(c.Systems, 2);
+    EXPECT_EQ(c.Channels, 2);
 
     write.Button2Click(nullptr);
     EXPECT_FALSE(write.Visible());

@@ -66,7 +66,7 @@ TEST_F(ProgramTest, TheLinkWindowsReadAndWriteTheMainWindowsSettings)
     WriteFile(IniPath(), "[OaP]\nPCVolume=65\n");
     Launch();
     OaPSetupBindings& onAir = OaPBindings();
-    EXPECT_EQ(onAir.Link, static_cast<OnAirLink*>(Frm_Setup));
+    EXPECT_EQ(onAir.Link, static_cast<TScannerLink*>(Frm_Setup));
     EXPECT_EQ(onAir.ProgramFolder, DataFolder());
     EXPECT_EQ(onAir.ReadSettings().PCVolume, 65);
     OnAirSettings changed = onAir.ReadSettings();
@@ -489,7 +489,7 @@ TEST_F(ProgramTest, TheOptionsCloseBoxLeavesTheReadingsLinkOpen)
     std::vector<AnsiString> replies;
     Frm_Setup->Clients().ScannerViewReply = [&replies](uint8_t, const AnsiString& reply) { replies.push_back(reply); };
     Frm_Setup->WaitAfterOpen = [](int) {};
-    ASSERT_TRUE(Frm_Setup->OpenPort(57600, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2));
+    ASSERT_TRUE(Frm_Setup->OpenPort(57600, pty.PortName(), {1000, 3, 1, 0, 1, 1, 2}));
     Frm_KALD->M_S_Options->Click();
     ASSERT_TRUE(Frm_Setup->Visible());
     Frm_Setup->Close();

@@ -19,8 +19,14 @@ protected:
         port.Inject(bytes);
         port.Deliver();
     }
-    bool OpenReading() { return link.OpenPort(57600, "/dev/ttyUSB0", 1000, 3, 1, 10, 11, 12, 13); }
-    bool OpenSerialWrite() { return link.OpenPort(57600, "/dev/ttyUSB0", 30000, 3, 2, 10, 11, 12, 13); }
+    bool OpenReading()
+    {
+        return link.OpenPort(57600, "/dev/ttyUSB0", {1000, 3, 1, 10, 11, 12, 13});
+    }
+    bool OpenSerialWrite()
+    {
+        return link.OpenPort(57600, "/dev/ttyUSB0", {30000, 3, 2, 10, 11, 12, 13});
+    }
 
     VirtualClock clock;
     LinkRecorder rec;
@@ -80,7 +86,7 @@ class LinkReplyCodeTest : public CommandLinkTest, public ::testing::WithParamInt
 TEST_P(LinkReplyCodeTest, BodyChoosesTheCode)
 {
     const auto& c = GetParam();
-    ASSERT_TRUE(link.OpenPort(57600, "/dev/ttyUSB0", 2000, 0, c.mode, 10, 11, 12, 13));
+    ASSERT_TRUE(link.OpenPort(57600, "/dev/ttyUSB0", {2000, 0, c.mode, 10, 11, 12, 13}));
     link.SendCommand(c.command, 13);
     Answer(c.received);
     const auto& got = c.mode == 1 ? rec.scannerReplies : rec.writeReplies;
@@ -204,9 +210,9 @@ protected:
 
 TEST_F(OnlineLinkTest, OpensWith3000MsAndThreeRetries)
 {
-    EXPECT_EQ(link.Mode, 0);
-    EXPECT_EQ(link.TimeoutMs, 3000);
-    EXPECT_EQ(link.Retries, 3);
+    EXPECT_EQ(link.Handling.Mode, 0);
+    EXPECT_EQ(link.Handling.TimeoutMs, 3000);
+    EXPECT_EQ(link.Handling.Retries, 3);
     EXPECT_EQ(port.baudRate, 115200u);
 }
 
@@ -295,7 +301,7 @@ class SimulatedDelayTest : public CommandLinkTest, public ::testing::WithParamIn
 TEST_P(SimulatedDelayTest, ReplyFollowsAfterATwentiethOfTheTimeoutAtLeast10Ms)
 {
     rec.settings.Simulation = "1";
-    ASSERT_TRUE(link.OpenPort(57600, "/dev/ttyUSB0", GetParam().timeoutMs, 3, 2, 10, 11, 12, 13));
+    ASSERT_TRUE(link.OpenPort(57600, "/dev/ttyUSB0", {GetParam().timeoutMs, 3, 2, 10, 11, 12, 13}));
     link.SendCommand("PRG", 7);
     clock.Advance(GetParam().delayMs - 1);
     EXPECT_TRUE(rec.writeReplies.empty());
@@ -363,7 +369,7 @@ TEST_F(CommandLinkTest, SimulatedOnAirAnswersEachFrameAfter1Ms)
 {
     rec.settings.Simulation = "1";
     rec.chosenFile = TestData("onair_replies.txt");
-    ASSERT_TRUE(link.OpenPort(57600, "/dev/ttyUSB0", 2000, 10, 3, 20, 21, 21, 2));
+    ASSERT_TRUE(link.OpenPort(57600, "/dev/ttyUSB0", {2000, 10, 3, 20, 21, 21, 2}));
     link.StartSimulationTimer();
     clock.Advance(1);
     link.StartSimulationTimer();
@@ -379,7 +385,7 @@ TEST_F(CommandLinkTest, SimulatedOnAirAnswersEachFrameAfter1Ms)
 
 TEST_F(CommandLinkTest, SimulationTimerDoesNothingWithoutSimulation)
 {
-    ASSERT_TRUE(link.OpenPort(57600, "/dev/ttyUSB0", 2000, 10, 3, 20, 21, 21, 2));
+    ASSERT_TRUE(link.OpenPort(57600, "/dev/ttyUSB0", {2000, 10, 3, 20, 21, 21, 2}));
     link.StartSimulationTimer();
     EXPECT_FALSE(clock.IsArmed(link.Timer1));
 }
@@ -389,7 +395,7 @@ TEST_F(CommandLinkTest, SimulatedOnlineControlAnswersFromTheFileAndItsStatusLine
     rec.settings.Simulation = "1";
     rec.chosenFile = TestData("online_replies.txt");
     ASSERT_TRUE(link.OpenOnline(57600, "/dev/ttyUSB0"));
-    EXPECT_EQ(link.TimeoutMs, 1);
+    EXPECT_EQ(link.Handling.TimeoutMs, 1);
     const std::vector<std::pair<const char*, const char*>> exchanges = {
         {"STS", "STS,first"},  {"VOL", "VOL,1"},         {"VOL,5", "VOL,OK"},
         {"KEY,M,P", "KEY,OK"}, {"QSH,01234567,,,", "QSH,OK"}, {"GLF", "GLF,01234567"},

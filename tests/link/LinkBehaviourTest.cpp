@@ -101,10 +101,13 @@ protected:
     }
     ~LinkBehaviourTest() override { link.ClosePort(); }
 
-    void OpenReading() { ASSERT_TRUE(link.OpenPort(57600, rig->PortName(), 1000, 3, 1, 0, 1, 1, 2)); }
+    void OpenReading()
+    {
+        ASSERT_TRUE(link.OpenPort(57600, rig->PortName(), {1000, 3, 1, 0, 1, 1, 2}));
+    }
     void OpenSerialWrite()
     {
-        ASSERT_TRUE(link.OpenPort(57600, rig->PortName(), 30000, 3, 2, 0, 1, 1, 2));
+        ASSERT_TRUE(link.OpenPort(57600, rig->PortName(), {30000, 3, 2, 0, 1, 1, 2}));
     }
     void Advance(int ms)
     {

@@ -204,7 +204,7 @@ TEST_F(OaPSetupFormTest, FormShowWritesTheToneFilesEvenWhenHidden)
 TEST_F(OaPSetupFormTest, WithoutASerialLinkAnOnAirWriteCannotStart)
 {
     TFrm_OaP_Setup& f = Form();
-    EXPECT_FALSE(f.OpenOnAir(57600, "/dev/ttyUSB0", 2000, 10, 3, 20, 21, 21, 2));
+    EXPECT_FALSE(f.OpenOnAir(57600, "/dev/ttyUSB0", {2000, 10, 3, 20, 21, 21, 2}));
     EXPECT_EQ(boxes_.Texts(), (std::vector<AnsiString>{
                                   "Error : No serial link is available for On-Air programming."}));
 }

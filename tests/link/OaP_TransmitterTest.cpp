@@ -21,18 +21,21 @@ struct LinkCall {
     int baud = 0;
 };
 
-class RecordingLink : public OnAirLink {
+class RecordingLink : public TScannerLink {
 public:
-    bool OpenPort(int baud, const AnsiString& port, int t, int r, int m, int tc, int ec, int nc,
-                  int oc) override
+    bool OpenPort(int baud, const AnsiString& port, const TReplyHandling& h) override
     {
-        calls.push_back({"OpenPort", t, r, m, tc, ec, nc, oc, port, baud});
+        calls.push_back({"OpenPort", h.TimeoutMs, h.Retries, h.Mode, h.TimeoutCode, h.ErrCode,
+                         h.NgCode, h.OkCode, port, baud});
         return opens;
     }
-    void SetReplyHandling(int t, int r, int m, int tc, int ec, int nc, int oc) override
+    void SetReplyHandling(const TReplyHandling& h) override
     {
-        calls.push_back({"SetReplyHandling", t, r, m, tc, ec, nc, oc, "", 0});
+        calls.push_back({"SetReplyHandling", h.TimeoutMs, h.Retries, h.Mode, h.TimeoutCode,
+                         h.ErrCode, h.NgCode, h.OkCode, "", 0});
     }
+    // The transmitter sends nothing over the serial line.
+    void SendCommand(const AnsiString&, int) override { calls.push_back(Named("SendCommand")); }
     void StartSimulationTimer() override { calls.push_back(Named("StartSimulationTimer")); }
     void ClosePort() override { calls.push_back(Named("ClosePort")); }
 
@@ -118,7 +121,7 @@ protected:
             dir_, settings);
     }
 
-    bool Open() { return tx_->OpenOnAir(57600, "/dev/ttyUSB0", 2000, 10, 3, 20, 21, 21, 2); }
+    bool Open() { return tx_->OpenOnAir(57600, "/dev/ttyUSB0", {2000, 10, 3, 20, 21, 21, 2}); }
 
     void Send(const std::string& command, int okCode)
     {

@@ -112,7 +112,7 @@ TEST_F(OnAirWriteTest, EachCommandGoesOnAirAndItsReplyComesBackOverTheLink)
             ++next;
         }
     };
-    ASSERT_TRUE(oap_->OpenOnAir(115200, pty_.PortName(), 2000, 10, 3, 20, 21, 21, 2));
+    ASSERT_TRUE(oap_->OpenOnAir(115200, pty_.PortName(), {2000, 10, 3, 20, 21, 21, 2}));
     std::string error;
     ASSERT_TRUE(oap_->SendOnAir(commands[0].first, commands[0].second, error));
     ASSERT_EQ(ear_.heard.size(), 1u);  // the lead-in; the command follows after its air time
@@ -143,7 +143,7 @@ TEST_F(OnAirWriteTest, NoReplyGivesTheTimeoutCodeToTheWriteEngine)
     };
     ::close(ear_.airFd);  // the scanner hears nothing
     ear_.airFd = -1;
-    ASSERT_TRUE(oap_->OpenOnAir(115200, pty_.PortName(), 2000, 10, 3, 20, 21, 21, 2));
+    ASSERT_TRUE(oap_->OpenOnAir(115200, pty_.PortName(), {2000, 10, 3, 20, 21, 21, 2}));
     std::string error;
     ASSERT_TRUE(oap_->SendOnAir("MDL", 5, error));
     clock_.Advance(1400 + 333);  // lead-in, its delay, the frame's air time

@@ -44,7 +44,7 @@ std::vector<ReadRigKind> ReadRigKinds()
 
 ReadHarness::ReadHarness(std::unique_ptr<ReadPortRig> r)
     : rig(std::move(r)), link(rig->Port(), linkRec.Services()),
-      reading(readLink, readRec.Services())
+      reading(link, readRec.Services())
 {
     TLinkClients clients = linkRec.Clients();
     clients.ScannerViewReply = [this](uint8_t code, const AnsiString& reply) {

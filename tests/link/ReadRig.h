@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "link/CommandLink.h"
-#include "link/CommandLinkReadLink.h"
 #include "link/ScannerReading.h"
 #include "link/SerialComm.h"
 #include "tests/link/LinkFixture.h"
@@ -130,6 +129,5 @@ public:
     ScannerMemory memory;
     std::unique_ptr<ReadPortRig> rig;
     TCommandLink link;
-    TCommandLinkReadLink readLink{link};
     TScannerReading reading;
 };

@@ -23,6 +23,13 @@
 
 namespace {
 
+std::vector<int> CountList(const TScannerCounts& c)
+{
+    return {c.Systems,          c.Groups,         c.Channels,
+            c.Lcns,             c.NamedItems,     c.FreeMemoryBlocks,
+            c.ConventionalSystems, c.TrunkedSystems, c.Tgids};
+}
+
 using Lines = std::vector<std::string>;
 
 Lines ListLines(const TStringList& list) { return link_test::Lines(list); }
@@ -173,8 +180,8 @@ TEST_P(ScannerReadingTest, AFullReadHoldsWhatTheScannerHolds)
     EXPECT_FALSE(h.link.IsOpen());
     EXPECT_EQ(sent.back(), "EPG");
 
-    int c[9];
-    ASSERT_TRUE(h.reading.GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    TScannerCounts counts;
+    ASSERT_TRUE(h.reading.GetScannerCounts(counts));
     // Systems; groups (a trunked system also reports the group of its system frequencies);
     // channels; system frequencies; named items; free blocks; conventional; trunked; IDs.
     const int trunked = 4;
@@ -185,7 +192,7 @@ TEST_P(ScannerReadingTest, AFullReadHoldsWhatTheScannerHolds)
     // Named: systems 7 (one caption); groups Dispatch, 24 Gordon, 3 Earnhardt, Fire, Buses,
     // Police, DOT, Dispatch; channels Main, Tac {2}, Pit; IDs Dispatch, Route 5, Patrol, Plows.
     const int named = 7 + 8 + 3 + 4;
-    EXPECT_EQ((std::vector<int>(c, c + 9)),
+    EXPECT_EQ(CountList(counts),
               (std::vector<int>{8, groups, channels, lcns, named, std::stoi(freeBlocks), 4, trunked,
                                 tgids}));
 }
@@ -196,9 +203,9 @@ TEST_P(ScannerReadingTest, AScannerWithoutSystems)
     EXPECT_EQ(h.readRec.statuses, (Lines{"MDL", "CFG", "SYS", "END"}));
     ASSERT_TRUE(h.reading.ReadComplete);
     EXPECT_EQ(h.reading.Config->Systems.Count(), 0);
-    int c[9];
-    ASSERT_TRUE(h.reading.GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
-    EXPECT_EQ((std::vector<int>(c, c + 9)), (std::vector<int>{0, 0, 0, 0, 0, 3749, 0, 0, 0}));
+    TScannerCounts counts;
+    ASSERT_TRUE(h.reading.GetScannerCounts(counts));
+    EXPECT_EQ(CountList(counts), (std::vector<int>{0, 0, 0, 0, 0, 3749, 0, 0, 0}));
 }
 
 TEST_P(ScannerReadingTest, TheQueriesOfTheGlobalSettingsGoOutInOrder)
@@ -476,8 +483,8 @@ TEST_P(ScannerReadingTest, TheNextReadFreesTheLastOneFirst)
     ASSERT_TRUE(h.reading.StartRead());
     EXPECT_FALSE(h.reading.ReadComplete);
     EXPECT_EQ(h.reading.Config->Systems.Count(), 0);
-    int c[9];
-    EXPECT_FALSE(h.reading.GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    TScannerCounts counts;
+    EXPECT_FALSE(h.reading.GetScannerCounts(counts));
     h.RunToEnd();
     ExpectNothingHeld();
 }

@@ -66,25 +66,23 @@ TEST_F(ScannerViewFormTest, AReadThroughTheEventLoopAndItsRelease)
     EXPECT_EQ(view->CurrentSystem()->ScannerName, "");  // a new, empty system after the read
     EXPECT_FALSE(setup->Link().IsOpen());
     EXPECT_TRUE(warnings.empty());
-    int c[9];
-    ASSERT_TRUE(view->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
-    EXPECT_EQ(c[0], 1);
-    EXPECT_EQ(c[1], 1);
-    const int counts[9] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
-    view->SetScannerCounts(counts[0], counts[1], counts[2], counts[3], counts[4], counts[5],
-                           counts[6], counts[7], counts[8]);
-    ASSERT_TRUE(view->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
-    EXPECT_EQ(std::vector<int>(c, c + 9), std::vector<int>(counts, counts + 9));
+    TScannerCounts got;
+    ASSERT_TRUE(view->GetScannerCounts(got));
+    EXPECT_EQ(got.Systems, 1);
+    EXPECT_EQ(got.Groups, 1);
+    const TScannerCounts counts{2, 3, 4, 5, 6, 7, 8, 9, 10};
+    view->SetScannerCounts(counts);
+    ASSERT_TRUE(view->GetScannerCounts(got));
+    EXPECT_EQ(got, counts);
 
     EXPECT_TRUE(released.empty());
     view->ReleaseReadData();
     EXPECT_EQ(released, std::vector<bool>{true});  // told while the data still existed
     EXPECT_EQ(view->Config(), nullptr);
     EXPECT_FALSE(view->ReadComplete());
-    EXPECT_FALSE(view->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
-    view->SetScannerCounts(counts[0], counts[1], counts[2], counts[3], counts[4], counts[5],
-                           counts[6], counts[7], counts[8]);
-    EXPECT_FALSE(view->GetScannerCounts(c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8]));
+    EXPECT_FALSE(view->GetScannerCounts(got));
+    view->SetScannerCounts(counts);
+    EXPECT_FALSE(view->GetScannerCounts(got));
 }
 
 TEST_F(ScannerViewFormTest, AFailedReadLetsGoOfItsDataBeforeTheBoxShows)

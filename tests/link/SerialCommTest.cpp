@@ -235,6 +235,9 @@ TEST_F(SerialCommTest, HangUpIsReportedAtOnce)
     ASSERT_TRUE(window.RunUntil([&] { return hangups > 0; }));
     window.RunPending();
     EXPECT_EQ(hangups, 1);
+    // The system's reason stays with the component for the messages about the port.
+    EXPECT_NE(comm.LastError().find(pty.SlavePath()), std::string::npos) << comm.LastError();
+    EXPECT_NE(comm.LastError().find("failed"), std::string::npos) << comm.LastError();
 }
 
 TEST_F(SerialCommTest, StopCommReturnsPromptlyWithTheWriterHeldByXoff)
@@ -327,6 +330,11 @@ TEST_F(SerialCommTest, MissingDeviceSaysNotFound)
     EXPECT_STREQ(e.what(), "Error opening serial port");
     EXPECT_EQ(e.Kind(), TCommErrorKind::NotFound);
     EXPECT_NE(e.Reason().find("was not found"), std::string::npos) << e.Reason();
+    EXPECT_EQ(comm.LastError(), e.Reason());
+    // A later opening that works forgets it.
+    comm.SetCommName(pty.SlavePath());
+    comm.StartComm();
+    EXPECT_EQ(comm.LastError(), "");
 }
 
 TEST_F(SerialCommTest, AFileThatIsNoTerminalSaysNotASerialDevice)

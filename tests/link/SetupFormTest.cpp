@@ -52,7 +52,7 @@ TEST_F(SetupFormTest, ReadingExchangeOverARealPortReachesTheClientOnTheWindowThr
 {
     SimScanner scanner;
     PtyScanner pty(scanner);
-    ASSERT_TRUE(form->OpenPort(115200, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2));
+    ASSERT_TRUE(form->OpenPort(115200, pty.PortName(), {1000, 3, 1, 0, 1, 1, 2}));
     EXPECT_EQ(waits, std::vector<int>{100});
     EXPECT_FALSE(form->Commz1->Outx_XonXoffFlow());
     form->SendCommand("MDL", 5);
@@ -65,7 +65,7 @@ TEST_F(SetupFormTest, ReadingExchangeOverARealPortReachesTheClientOnTheWindowThr
 
 TEST_F(SetupFormTest, APortThatIsNotThereShowsTheLinksBoxWithTheReason)
 {
-    EXPECT_FALSE(form->OpenPort(57600, "/dev/ttyUSB-not-there", 1000, 3, 1, 0, 1, 1, 2));
+    EXPECT_FALSE(form->OpenPort(57600, "/dev/ttyUSB-not-there", {1000, 3, 1, 0, 1, 1, 2}));
     ASSERT_EQ(boxes.Texts().size(), 1u);
     const std::string text = boxes.Texts()[0];
     EXPECT_EQ(text.rfind("Error : Cannot open \"/dev/ttyUSB-not-there\" port.\n"
@@ -83,7 +83,7 @@ TEST_F(SetupFormTest, SimulationAsksForTheReplyFileAndACancelFailsTheOpening)
     PtyScanner pty(scanner);
     settings.Simulation = "1";
     chooser.QueueCancel();
-    EXPECT_FALSE(form->OpenPort(57600, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2));
+    EXPECT_FALSE(form->OpenPort(57600, pty.PortName(), {1000, 3, 1, 0, 1, 1, 2}));
     ASSERT_EQ(chooser.Requests().size(), 1u);
     EXPECT_EQ(chooser.Requests()[0].Title, "Simulated response file");
     EXPECT_EQ(chooser.Requests()[0].InitialDir, "/opt/kald/");
@@ -101,7 +101,7 @@ TEST_F(SetupFormTest, SimulatedSerialWriteAnswersTheModelQueryWithTheCurrentMode
     form->Clients().WriteToScanReply = [&](uint8_t code, const AnsiString& reply) {
         written.emplace_back(code, reply);
     };
-    ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), 30000, 3, 2, 0, 1, 1, 2));
+    ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), {30000, 3, 2, 0, 1, 1, 2}));
     EXPECT_TRUE(chooser.Requests().empty());
     form->SendCommand("MDL", 4);
     clock.Advance(1500);
@@ -114,7 +114,7 @@ TEST_F(SetupFormTest, ClosingTheWindowHidesItAndLeavesTheLinkToTheReading)
 {
     SimScanner scanner;
     PtyScanner pty(scanner);
-    ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2));
+    ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), {1000, 3, 1, 0, 1, 1, 2}));
     form->Show();
     form->Close();
     EXPECT_FALSE(form->Visible());
@@ -130,7 +130,7 @@ TEST_F(SetupFormTest, TheWindowsEndClosesTheLink)
 {
     SimScanner scanner;
     PtyScanner pty(scanner);
-    ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), 1000, 3, 1, 0, 1, 1, 2));
+    ASSERT_TRUE(form->OpenPort(57600, pty.PortName(), {1000, 3, 1, 0, 1, 1, 2}));
     form->FormDestroy(nullptr);
     EXPECT_FALSE(form->Link().IsOpen());
     EXPECT_FALSE(form->Commz1->Opened());

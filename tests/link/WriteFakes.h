@@ -22,7 +22,7 @@ struct SentCommand {
     bool operator==(const SentCommand&) const = default;
 };
 
-class FakeSerialLink : public TWriteSerialLink {
+class FakeSerialLink : public TScannerLink {
 public:
     bool OpenPort(int baud, const AnsiString& port, const TReplyHandling& h) override
     {
@@ -38,6 +38,7 @@ public:
         handling.OkCode = okCode;
         sent.push_back({command, okCode});
     }
+    void StartSimulationTimer() override {}
     void ClosePort() override
     {
         ++closed;

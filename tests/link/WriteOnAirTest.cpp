@@ -17,12 +17,12 @@ using Strings = std::vector<std::string>;
 class OnAirWriteRig : public testing::Test {
 protected:
     OnAirWriteRig()
-        : transmitter(onAirLink, [this](const AnsiString& t) { rec.log.push_back(t); },
+        : transmitter(link, [this](const AnsiString& t) { rec.log.push_back(t); },
                       [this](int code, const AnsiString& reply) {
                           session.OnScannerReply(static_cast<uint8_t>(code), reply);
                       },
                       folder.Path(), OnAirSettings{}),
-          session(serialLink, onAirWrite, Services())
+          session(link, transmitter, Services())
     {
         TLinkClients clients = linkRec.Clients();
         clients.WriteToScanReply = [this](uint8_t code, const AnsiString& reply) {
@@ -79,10 +79,7 @@ protected:
     TempFolder folder;
     MemoryScannerPort port;
     TCommandLink link{port, linkRec.Services()};
-    CommandLinkOnAirLink onAirLink{link};
-    TCommandLinkWriteLink serialLink{link};
     TOaP_Transmitter transmitter;
-    TTransmitterWriteLink onAirWrite{transmitter};
     TWriteSession session;
 };
 

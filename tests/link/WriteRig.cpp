@@ -81,12 +81,12 @@ TWriteServices RigServices(WriteRecorder& rec, const std::string& folder, const 
 }  // namespace
 
 WriteRig::WriteRig()
-    : transmitter(onAirLink, [this](const AnsiString& t) { writeRec.log.push_back(t); },
+    : transmitter(link, [this](const AnsiString& t) { writeRec.log.push_back(t); },
                   [this](int code, const AnsiString& reply) {
                       session.OnScannerReply(static_cast<uint8_t>(code), reply);
                   },
                   folder.Path(), OnAirSettings{}),
-      session(serialLink, onAirWrite, RigServices(writeRec, folder.Path(), pty_.PortName()))
+      session(link, transmitter, RigServices(writeRec, folder.Path(), pty_.PortName()))
 {
     TLinkClients clients = linkRec.Clients();
     clients.WriteToScanReply = [this](uint8_t code, const AnsiString& reply) {

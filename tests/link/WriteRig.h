@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "link/CommandLink.h"
+#include "link/OaP_Transmitter.h"
 #include "link/SerialComm.h"
-#include "link/WriteLinks.h"
 #include "link/WriteSession.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/link/WriteFakes.h"
@@ -35,26 +35,6 @@ private:
     mutable std::mutex mutex_;
     ScannerMemory memory_;
     std::vector<std::string> faults_;
-};
-
-// The OnAirLink of the transmitter over the command link, as TFrm_Setup is in the program.
-class CommandLinkOnAirLink : public OnAirLink {
-public:
-    explicit CommandLinkOnAirLink(TCommandLink& link) : link_(link) {}
-    bool OpenPort(int baud, const AnsiString& port, int t, int r, int m, int tc, int ec, int nc,
-                  int oc) override
-    {
-        return link_.OpenPort(baud, port, t, r, m, tc, ec, nc, oc);
-    }
-    void SetReplyHandling(int t, int r, int m, int tc, int ec, int nc, int oc) override
-    {
-        link_.SetReplyHandling(t, r, m, tc, ec, nc, oc);
-    }
-    void StartSimulationTimer() override { link_.StartSimulationTimer(); }
-    void ClosePort() override { link_.ClosePort(); }
-
-private:
-    TCommandLink& link_;
 };
 
 class WriteRig {
@@ -97,9 +77,6 @@ private:
 
 public:
     TCommandLink link{port_, linkRec.Services()};
-    TCommandLinkWriteLink serialLink{link};
-    CommandLinkOnAirLink onAirLink{link};
     TOaP_Transmitter transmitter;
-    TTransmitterWriteLink onAirWrite{transmitter};
     TWriteSession session;
 };

@@ -223,7 +223,6 @@ TEST(SimulatedSerialWrite, RunsToItsEndWithoutAScanner)
     linkRec.settings.Simulation = "1";
     MemoryScannerPort port;
     TCommandLink link{port, linkRec.Services()};
-    TCommandLinkWriteLink serial{link};
     FakeOnAirLink onAir;
     WriteRecorder rec;
     TempFolder folder;
@@ -231,7 +230,7 @@ TEST(SimulatedSerialWrite, RunsToItsEndWithoutAScanner)
     TWriteServices services = rec.Services();
     services.BuildConfigCommands = [](const TKALD_config& c, TStringList& l) { BuildConfigCommands(c, l); };
     services.BuildSystemCommands = [](const TKALD_system& s, TStringList& l) { BuildSystemCommands(s, l); };
-    TWriteSession session{serial, onAir, services};
+    TWriteSession session{link, onAir, services};
     TLinkClients clients = linkRec.Clients();
     clients.WriteToScanReply = [&](uint8_t code, const AnsiString& reply) { session.OnScannerReply(code, reply); };
     link.SetClients(clients);

@@ -5,6 +5,7 @@ void MemoryScannerPort::StartComm()
     if (open) throw ECommsError(TCommErrorKind::AlreadyOpen, "");
     if (failStart) {
         const ECommsError error = *failStart;
+        lastError = error.Reason();
         throw error;
     }
     open = true;

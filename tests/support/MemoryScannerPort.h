@@ -26,6 +26,7 @@ public:
     void SendSerialData(const TStringList& lines, bool useSleepTime) override;
     void SetOnReceiveData(TReceiveDataEvent handler) override { onReceive_ = std::move(handler); }
     void SetOnRequestHangup(TNotifyEvent handler) override { onHangup_ = std::move(handler); }
+    std::string LastError() const override { return lastError; }
 
     // Bytes from the scanner's side, delivered by Deliver.
     void Inject(const std::string& bytes) { pending_.push_back(bytes); }
@@ -43,6 +44,7 @@ public:
     uint32_t sleepTime = 12345;
     std::vector<std::string> sent;  // every line written, without its CR
     std::optional<ECommsError> failStart;
+    std::string lastError;  // as the component keeps it
 
 private:
     SimScanner* scanner_;
