@@ -2,8 +2,9 @@
 // of LimitsData.h: 200 systems of every kind, the channel entries full, lock-outs and quick
 // keys) through the command link to the simulated scanner over a pseudo-terminal with no
 // latency, paired in the same run with the bare round trips of the very queries of the read
-// (BareLine.h) for ratio_to_bare. One exchange is one query and its reply; at 115200 baud a
-// typical exchange takes some 4 ms on the line, so a real scanner allows about 250 a second.
+// (BareLine.h) for ratio_to_bare; and the same read over the in-memory port. One exchange is one
+// query and its reply; at 115200 baud a typical exchange takes some 4 ms on the line, so a real
+// scanner allows about 250 a second.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,8 @@
 #include "link/ScannerReading.h"
 #include "link/SerialComm.h"
 #include "tests/support/MemoryScanner.h"
+#include "tests/support/MemoryScannerPort.h"
+#include "tests/support/ScannerMemoryServer.h"
 #include "tests/support/WindowQueue.h"
 
 namespace {
@@ -81,5 +84,43 @@ BENCHMARK(BM_FullReadOverPseudoTerminalAgainstBare)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+
+// The same read over the in-memory port: the reading's and the link's own cost per exchange.
+void BM_FullReadInMemory(benchmark::State& state)
+{
+    ScannerMemory memory;
+    if (!ProgramAtTheLimits(memory)) {
+        state.SkipWithError("the scanner could not be programmed");
+        return;
+    }
+    SimScanner scanner;
+    ServeScannerMemory(scanner, memory);  // as MemoryScanner serves it over the line
+    MemoryScannerPort port(&scanner);
+    TCommandLink link(port, QuietLink());
+    TScannerReadServices services;
+    services.BaudRate = [] { return 115200; };
+    services.PortName = [] { return AnsiString("/dev/ttyUSB0"); };
+    TScannerReading reading(link, services);
+    TLinkClients clients;
+    clients.ScannerViewReply = [&](uint8_t code, const AnsiString& reply) {
+        reading.OnScannerReply(code, reply);
+    };
+    link.SetClients(clients);
+    size_t exchanges = 0;
+    for (auto _ : state) {
+        const size_t before = scanner.CommandCount();
+        if (!reading.StartRead()) break;
+        while (reading.Reading() && port.Deliver() > 0) {
+        }
+        if (!reading.ReadComplete) {
+            const std::string last = "the read did not complete after " + scanner.Received().back();
+            state.SkipWithError(last.c_str());
+            break;
+        }
+        exchanges += scanner.CommandCount() - before;
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(exchanges));
+}
+BENCHMARK(BM_FullReadInMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
