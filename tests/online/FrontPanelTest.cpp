@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -223,8 +224,15 @@ TEST_F(FrontPanelTest, ThePictureOfTheWindow)
     Settle();
     const QImage shot = Window()->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(366, 642));
-    if (const char* folder = std::getenv("KALD_WRITE_PICTURES"))
+    QMenu* menu = form->PopupMenu1();
+    menu->popup(QPoint(10, 10));
+    const QImage menuShot = menu->grab().toImage();
+    menu->hide();
+    EXPECT_GT(menuShot.height(), 100);
+    if (const char* folder = std::getenv("KALD_WRITE_PICTURES")) {
         shot.save(QString::fromLocal8Bit(folder) + "/front_panel.png");
+        menuShot.save(QString::fromLocal8Bit(folder) + "/front_panel_menu.png");
+    }
 }
 
 }  // namespace
