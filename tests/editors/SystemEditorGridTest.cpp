@@ -1,5 +1,7 @@
 #include "tests/editors/SystemEditorFixture.h"
 
+#include <QAbstractScrollArea>
+
 namespace {
 
 class SystemEditorGrid : public SystemEditorFixture {
@@ -292,6 +294,32 @@ TEST_F(SystemEditorGrid, ThePopUpsPasteTilesTheClipboardOrSaysWhyNot)
     Grid()->SetSelection({2, 1, 3, 2});
     editor->PM_CopyClick(nullptr);
     EXPECT_EQ(clipboard.text, " 154.5250\tUNLOCKED\r\n 460.5750\tLOCKOUT\r\n");
+}
+
+TEST_F(SystemEditorGrid, AMouseDoubleClickEditsACellButNotTheHeader)
+{
+    Show("conventional.kls");
+    auto* viewport = static_cast<QAbstractScrollArea*>(Grid()->Widget())->viewport();
+    const auto doubleClick = [&](int col, int row) {
+        const TRect r = Grid()->CellRect(col, row);
+        const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        Pump();
+    };
+    doubleClick(3, 2);
+    EXPECT_EQ(Grid()->Cells(3, 2), "UNLOCKED");
+    EXPECT_TRUE(editor->Modified);
+    doubleClick(3, 0);
+    EXPECT_EQ(Grid()->Cells(3, 0), "Lockout");
+    EXPECT_EQ(Grid()->Cells(3, 1), "UNLOCKED");
+    doubleClick(1, 1);
+    ASSERT_TRUE(editor->Edit1->Visible());
+    EXPECT_EQ(editor->Edit1->Text(), "Dispatch");
+    QTest::keyClick(Focused(), Qt::Key_Escape);
+    EXPECT_EQ(Grid()->Cells(1, 1), "Dispatch        ");
 }
 
 class SystemEditorRoundTrip : public SystemEditorGrid, public testing::WithParamInterface<const char*> {};
