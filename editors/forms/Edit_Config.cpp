@@ -165,6 +165,15 @@ void TFrm_Edit_Config::WireHandlers()
         combo->OnEnter = Handler(this, &TFrm_Edit_Config::CB_Enter);
         combo->OnKeyPress = Handler(this, &TFrm_Edit_Config::CB_KeyPress);
     }
+    for (TCheckBox* box : {General->CX_codesrch, General->CX_repfind, General->CX_skp, General->CX_att,
+                           CloseCall->Chk_c_1, CloseCall->Chk_c_2, CloseCall->ChkB_VL, CloseCall->Chk_B_3,
+                           CloseCall->ChkB_VH, CloseCall->Chk_B_4, CloseCall->ChkB_U2, CloseCall->Chk_B_5,
+                           CloseCall->Chk_B_1, CloseCall->ChkB_VL2, CloseCall->Chk_B_2, CloseCall->ChkB_VH2,
+                           Weather->Chk_WXPri, Weather->Chk_WXatt, Misc->CX_BarAntenna, Misc->CX_AGC_a,
+                           Misc->CX_AGC_d, Misc->CX_bsv})
+        box->OnKeyPress = Handler(this, &TFrm_Edit_Config::CX_KeyPress);
+    for (TRadioButton* button : {CloseCall->RB_1, CloseCall->RB_2})
+        button->OnKeyPress = Handler(this, &TFrm_Edit_Config::CX_KeyPress);
 }
 
 void TFrm_Edit_Config::SetCaptionName() { SetCaption(AnsiString(kCaption) + " - " + ConfigName); }
@@ -461,6 +470,14 @@ void TFrm_Edit_Config::CB_KeyPress(TObject* sender, char& key)
         key = 0;
         SelectNextControl(*combo);
     }
+}
+
+void TFrm_Edit_Config::CX_KeyPress(TObject* sender, char& key)
+{
+    auto* control = dynamic_cast<TControl*>(sender);
+    if (!control || key != '\r') return;
+    key = 0;
+    SelectNextControl(*control);
 }
 
 void TFrm_Edit_Config::Message(const AnsiString& text) { ShowMessage(text); }

@@ -60,6 +60,8 @@ public:
     void ED_OAC_freqExit(TObject* sender);
     void CB_Enter(TObject* sender);
     void CB_KeyPress(TObject* sender, char& key);
+    // Check boxes and the close-call radio buttons: Enter moves on.
+    void CX_KeyPress(TObject* sender, char& key);
     // What every grid shares.
     void SG_KeyDown(TObject* sender, WORD& key, TShiftState shift);
     void StringGridTitleClicked(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);

@@ -7,7 +7,9 @@
 #include "model/ConfigFile.h"
 #include "model/SystemFile.h"
 #include "tests/app/DatabaseFixture.h"
+#include "tests/support/FakePrinter.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -95,6 +97,28 @@ TEST_F(EditorHandOff, EditOpensTheConfigurationAndLocksItsList)
     EXPECT_EQ(ConfigButtons(), std::vector<bool>(5, true));
     EXPECT_EQ(ActionItems(), std::vector<bool>(5, true));
     EXPECT_EQ(Selected(Frm_KALD->ListBox2), "Home");
+}
+
+TEST_F(EditorHandOff, TheConfigurationEditorPrintsItsReportWithItsSystems)
+{
+    PutConfig("Trip.klc", "System,North\r\nSystem,\"Gone Away\"\r\nVolumeLevel,3\r\n");
+    ShowDatabasePage();
+    EditConfig("Trip");
+    ASSERT_TRUE(Frm_Edit_Config->Visible());
+    FakePrintService printer;
+    printer.QueueDialogAnswer(true);
+    Frm_Edit_Config->M_PrintClick(nullptr);
+    ASSERT_EQ(printer.Printed().size(), 1u);
+    const std::vector<AnsiString>& lines = printer.Printed()[0].Lines.Lines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Configuration Name = Trip");
+    // The printer aligns the first Tab; the systems follow their heading in the list's order.
+    const auto heading = std::find(lines.begin(), lines.end(), "Systems");
+    ASSERT_NE(heading, lines.end());
+    ASSERT_EQ(lines.end() - heading, 3);
+    EXPECT_NE(heading[1].find("Gone Away"), AnsiString::npos);
+    EXPECT_NE(heading[2].find("North"), AnsiString::npos);
+    EXPECT_EQ(Frm_Edit_Config->Modified, 0);
 }
 
 TEST_F(EditorHandOff, EditOpensTheSystemWhichShowsItself)

@@ -342,6 +342,20 @@ TEST_F(ConfigEditorWindow, TheGridsShowThePagesAndThePopUpMenuActsOnThem)
     EXPECT_EQ(form->HeaderClicked, 0);
 }
 
+TEST_F(ConfigEditorWindow, EnterMovesOnFromFieldsListsAndBoxes)
+{
+    OpenFilled();
+    for (TControl* control : std::initializer_list<TControl*>{form->General->CX_repfind, form->General->ED_maxstore,
+                                                              form->General->CB_dly}) {
+        Focus(control);
+        ASSERT_TRUE(control->Focused());
+        QTest::keyClick(control->Widget()->focusWidget(), Qt::Key_Return);
+        Pump();
+        EXPECT_FALSE(control->Focused()) << control->Widget()->metaObject()->className();
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
 TEST_F(ConfigEditorWindow, TabOnTheLastCellLeavesTheGrid)
 {
     OpenFilled();
