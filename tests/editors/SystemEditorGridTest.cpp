@@ -322,6 +322,22 @@ TEST_F(SystemEditorGrid, AMouseDoubleClickEditsACellButNotTheHeader)
     EXPECT_EQ(Grid()->Cells(1, 1), "Dispatch        ");
 }
 
+TEST_F(SystemEditorGrid, TheSixteenCharacterRuleHoldsInTheCellEditorButNotForACaption)
+{
+    Show("conventional.kls");
+    DoubleClick(1, 1);
+    editor->Edit1->SetText("");
+    QTest::keyClicks(Focused(), "ABCDEFGHIJKLMNOPQ");
+    EXPECT_EQ(editor->Edit1->Text(), "ABCDEFGHIJKLMNOP");
+    QTest::keyClick(Focused(), Qt::Key_Escape);
+    DoubleClick(1, 3);
+    QTest::keyClick(Focused(), Qt::Key_End);
+    QTest::keyClick(Focused(), 'X');
+    EXPECT_EQ(editor->Edit1->Text(), "{Unnamed channel}X");
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(Grid()->Cells(1, 3), "{Unnamed channel}X");
+}
+
 class SystemEditorRoundTrip : public SystemEditorGrid, public testing::WithParamInterface<const char*> {};
 
 TEST_P(SystemEditorRoundTrip, SavingAnUnchangedSystemChangesNothingInTheFile)

@@ -122,6 +122,20 @@ TEST_F(SystemEditorGroups, NewCarTakesTheNextFreeNumber)
     EXPECT_EQ(editor->System->ChannelGroups[2]->Name, "0   Ann");
 }
 
+TEST_F(SystemEditorGroups, CopyCarCopiesTheChannelsAndDeleteCarAsksForACar)
+{
+    Open("racing.kls");
+    EXPECT_EQ(editor->M_E_CopyGroup->Caption(), "Copy Car");
+    editor->M_E_CopyGroupClick(nullptr);
+    EXPECT_EQ(Tabs().back(), "0  ");
+    EXPECT_EQ(editor->StringGrid3->RowCount(), 3);
+    while (!Tabs().empty()) editor->M_E_DeleteGroupClick(nullptr);
+    editor->M_E_DeleteGroupClick(nullptr);
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"Please select a car"});
+    editor->M_E_CopyGroupClick(nullptr);
+    EXPECT_EQ(boxes.Texts().back(), "No Group exists");
+}
+
 struct CarNumberCase {
     const char* name;
     const char* typed;
