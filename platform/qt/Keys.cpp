@@ -104,7 +104,8 @@ void TInputEvents::DispatchFocusIn(TObject* sender, const QFocusEvent& event)
         entered_ = true;
         return;
     }
-    if (exitingControl) return;
+    // The window coming back from a message box that an exit handler shows: no move.
+    if (exitingControl && event.reason() == Qt::ActiveWindowFocusReason) return;
     // The activation gives the focus to the window's control without a focus move: that enters
     // it only when it is not still the entered one (the window's first showing).
     if (event.reason() == Qt::PopupFocusReason || entered_) return;

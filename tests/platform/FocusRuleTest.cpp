@@ -115,6 +115,21 @@ TEST_F(FocusRuleTest, AWindowShownByTheExitHandlerEntersNothingWhenTheFocusComes
     EXPECT_EQ(events, std::vector<std::string>{"first exit"});
 }
 
+TEST_F(FocusRuleTest, AnExitHandlerMayGiveTheFocusToAThirdControl)
+{
+    ShowActive(*form);
+    first->SetFocus();
+    first->OnExit = [&](TObject*) {
+        events.push_back("first exit");
+        combo->SetFocus();
+    };
+    events.clear();
+    QTest::keyClick(first->Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(HasFocus(combo));
+    second->SetFocus();
+    EXPECT_EQ(events, (std::vector<std::string>{"first exit", "combo enter", "combo exit", "second enter"}));
+}
+
 TEST_F(FocusRuleTest, AnotherWindowTakingTheActivationLeavesNothing)
 {
     TOwned<TForm> other{NewForm<TForm>(nullptr)};
