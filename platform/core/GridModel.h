@@ -165,7 +165,7 @@ public:
 
     // Moves row from to position to (both within the grid): its cells and its height travel,
     // the rows in between shift by one, the current cell and the selection follow the rows they
-    // were on. Then OnRowMoved runs (also for a row dropped on itself, as the class library does).
+    // were on. Then OnRowMoved runs, also for a row moved onto itself.
     void MoveRow(int from, int to);
 
     SelectCellCheck CanSelectCell;
