@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/AnsiString.h"
@@ -175,6 +176,8 @@ public:
     // unsubscribe while it is told; a new one hears from the next change on.
     int Subscribe(Listener listener);
     void Unsubscribe(int id);
+    // Expires when the model is destroyed, for a view that may outlive it.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
     // Changes between BeginUpdate and its EndUpdate are told once each kind, at the end (for
     // work on many cells at a time). Calls nest.
     void BeginUpdate();
@@ -217,6 +220,7 @@ private:
     };
     std::vector<Subscription> listeners_;
     std::vector<Subscription> joining_;  // subscribed while telling
+    std::shared_ptr<const void> lifetime_ = std::make_shared<int>(0);
     int nextListenerId_ = 1;
     int telling_ = 0;
     int updating_ = 0;

@@ -41,6 +41,8 @@ public:
     TStringGrid* grid = nullptr;
 
 protected:
+    // A grid whose model has gone (its owner freed the model first) shows and does nothing.
+    bool Live() const { return grid && !grid->modelLifetime_.expired(); }
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +98,7 @@ TStringGrid::TStringGrid(TWinControl* parent, TGridModel& model)
 
 void TStringGrid::Attach()
 {
+    modelLifetime_ = model_->Lifetime();
     area_->grid = this;
     area_->Bind(this);
     area_->setFocusPolicy(Qt::StrongFocus);
@@ -107,10 +110,10 @@ void TStringGrid::Attach()
     SetColor(clWindow);
     // The bars are set from the model while it is laid out; only the user's scrolling goes back.
     QObject::connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, area_, [this](int value) {
-        if (!area_->Syncing()) GuardEvent([&] { model_->SetTopRow(value); });
+        if (!area_->Syncing() && !modelLifetime_.expired()) GuardEvent([&] { model_->SetTopRow(value); });
     });
     QObject::connect(area_->horizontalScrollBar(), &QScrollBar::valueChanged, area_, [this](int value) {
-        if (!area_->Syncing()) GuardEvent([&] { model_->SetLeftCol(value); });
+        if (!area_->Syncing() && !modelLifetime_.expired()) GuardEvent([&] { model_->SetLeftCol(value); });
     });
     model_->CanSelectCell = [this](int col, int row) {
         bool canSelect = true;
@@ -132,9 +135,11 @@ void TStringGrid::Attach()
 TStringGrid::~TStringGrid()
 {
     if (popupMenu_) popupMenu_->DetachFrom(this);
-    model_->Unsubscribe(subscription_);
-    model_->CanSelectCell = nullptr;
-    model_->OnRowMoved = nullptr;
+    if (!modelLifetime_.expired()) {
+        model_->Unsubscribe(subscription_);
+        model_->CanSelectCell = nullptr;
+        model_->OnRowMoved = nullptr;
+    }
     area_->Bind(nullptr);
     area_->grid = nullptr;
 }
@@ -191,7 +196,7 @@ void TStringGrid::DblClick()
 // The scroll bars follow the model: their value is the first scrolled row (column) itself.
 void GridArea::SyncLayout()
 {
-    if (!grid || syncing_) return;
+    if (!Live() || syncing_) return;
     syncing_ = true;
     TGridModel& model = grid->Model();
     model.SetVisibleRowCount(model.RowsFitting(viewport()->height()));
@@ -215,13 +220,13 @@ void GridArea::resizeEvent(QResizeEvent* event)
 bool GridArea::focusNextPrevChild(bool next)
 {
     // With goTabs the grid keeps Tab and Shift+Tab for its cells.
-    if (grid && grid->Model().HasOption(goTabs)) return false;
+    if (Live() && grid->Model().HasOption(goTabs)) return false;
     return QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void GridArea::keyPressEvent(QKeyEvent* event)
 {
-    if (!grid) return QAbstractScrollArea::keyPressEvent(event);
+    if (!Live()) return QAbstractScrollArea::keyPressEvent(event);
     TGridModel& model = grid->Model();
     const TShiftState shift = ShiftOf(event->modifiers());
     const TSelectionMove move =
@@ -337,7 +342,7 @@ void GridArea::PaintCell(QPainter& painter, int col, int row, const QRect& qrect
 
 void GridArea::paintEvent(QPaintEvent*)
 {
-    if (!grid) return;
+    if (!Live()) return;
     const TGridModel& model = grid->Model();
     QPainter painter(viewport());
     painter.setFont(font());
@@ -403,7 +408,7 @@ int GridArea::SizingColumnAt(int x, int y) const
 
 void GridArea::mousePressEvent(QMouseEvent* event)
 {
-    if (!grid) return;
+    if (!Live()) return;
     TGridModel& model = grid->Model();
     const QPoint pos = event->position().toPoint();
     int col = -1;
@@ -432,7 +437,7 @@ void GridArea::mousePressEvent(QMouseEvent* event)
 
 void GridArea::MouseDownEvent(QMouseEvent* event)
 {
-    if (!grid || !grid->OnMouseDown) return;
+    if (!Live() || !grid->OnMouseDown) return;
     const QPoint pos = event->position().toPoint();
     TMouseEvent handler = grid->OnMouseDown;
     TStringGrid* sender = grid;
@@ -441,7 +446,7 @@ void GridArea::MouseDownEvent(QMouseEvent* event)
 
 void GridArea::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!grid) return;
+    if (!Live()) return;
     TGridModel& model = grid->Model();
     const QPoint pos = event->position().toPoint();
     int col = -1;
@@ -469,7 +474,7 @@ void GridArea::mouseMoveEvent(QMouseEvent* event)
 
 void GridArea::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!grid || event->button() != Qt::LeftButton) return;
+    if (!Live() || event->button() != Qt::LeftButton) return;
     const Drag ended = drag_;
     drag_ = Drag::None;
     if (ended == Drag::MoveRow) {
@@ -480,13 +485,13 @@ void GridArea::mouseReleaseEvent(QMouseEvent* event)
 
 void GridArea::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (!grid) return;
+    if (!Live()) return;
     // The second press of the double click has already come as a press of its own.
     if (event->button() == Qt::LeftButton) GuardEvent([&] { grid->DblClick(); });
 }
 
 void GridArea::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!grid || !grid->PopupMenu()) return;
+    if (!Live() || !grid->PopupMenu()) return;
     GuardEvent([&] { grid->PopupMenu()->PopupFrom(grid, event->globalPos().x(), event->globalPos().y()); });
 }

@@ -52,8 +52,9 @@ class TStringGrid : public TControl, public TInputEvents, public TGridView {
 public:
     // A grid over a model of its own (5 × 5, one fixed row and column).
     explicit TStringGrid(TWinControl* parent);
-    // A grid showing model, which must outlive it. The grid answers the model's CanSelectCell
-    // and OnRowMoved with its own OnSelectCell and OnRowMoved.
+    // A grid showing model, which should outlive it; a grid whose model went first only waits
+    // to be freed. The grid answers the model's CanSelectCell and OnRowMoved with its own
+    // OnSelectCell and OnRowMoved.
     TStringGrid(TWinControl* parent, TGridModel& model);
     ~TStringGrid() override;
 
@@ -129,6 +130,7 @@ private:
 
     std::unique_ptr<TGridModel> ownModel_;
     TGridModel* model_;
+    std::weak_ptr<const void> modelLifetime_;
     Widget_* area_;
     int subscription_ = 0;
     TColor fixedColor_ = clBtnFace;

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -236,6 +237,17 @@ TEST_F(GridTest, PopupShortcutsWinOverKeyDownOnlyWhileTheGridHasTheFocus)
     after->SetFocus();
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(GridTest, AGridMayOutliveAModelItWasGiven)
+{
+    auto model = std::make_unique<TGridModel>();
+    auto* shown = new TStringGrid(form.get(), *model);
+    model->SetCell(1, 1, "shown");
+    EXPECT_EQ(shown->Cells(1, 1), "shown");
+    model.reset();  // a form's member model goes before the form frees its controls
+    shown->Widget()->repaint();
+    TComponent::Free(shown);
 }
 
 TEST_F(GridTest, AGridOutlivesItsPopupMenu)
