@@ -1,29 +1,214 @@
 #include "editors/forms/EDACS_Options.h"
 
+#include "model/ModelTables.h"
+#include "model/SystemValues.h"
+#include "model/ValueText.h"
+#include "platform/core/StringList.h"
+#include "platform/qt/Dialogs.h"
+
 TFrm_EDACS* Frm_EDACS = nullptr;
+
+namespace {
+
+void ShowUnshown(const std::vector<AnsiString>& unshown)
+{
+    if (unshown.empty()) return;
+    AnsiString text = "Some system frequencies cannot be shown in the LCN table:";
+    for (const AnsiString& line : unshown) text += "\n" + line;
+    text += "\nOK stores the table as it is shown.";
+    ShowMessage(text);
+}
+
+}  // namespace
 
 TFrm_EDACS::TFrm_EDACS(TComponent* owner) : TForm(owner)
 {
     SetCaption("EDACS Options");
+    SetClientSize(470, 420);
+    const auto onKey = [](TObject* sender, char& key) { EnterMovesOn(sender, key); };
+
+    Label1 = new TLabel(this);
+    Label1->SetCaption("EDACS System Options");
+    Label1->SetBounds(8, 6, 300, 22);
+    Grid = std::make_unique<TTrunkGridEditor>(this, 9, false);
+    SG_sysfreq = Grid->SG_sysfreq;
+    SG_sysfreq->SetBounds(8, 32, 240, 330);
+    Btn_NFreq = new TButton(this);
+    Btn_NFreq->SetCaption("New");
+    Btn_NFreq->SetBounds(8, 372, 116, 32);
+    Btn_NFreq->OnClick = Handler(this, &TFrm_EDACS::Btn_NFreqClick);
+    Btn_DFreq = new TButton(this);
+    Btn_DFreq->SetCaption("Delete");
+    Btn_DFreq->SetBounds(132, 372, 116, 32);
+    Btn_DFreq->OnClick = Handler(this, &TFrm_EDACS::Btn_DFreqClick);
+    Btn_DelFreq = new TButton(this);
+    Btn_DelFreq->SetCaption("Delete Frequency");
+    Btn_DelFreq->SetBounds(8, 372, 240, 32);
+    Btn_DelFreq->OnClick = Handler(this, &TFrm_EDACS::Btn_DFreqClick);
+
+    CheckBox2 = new TCheckBox(this);
+    CheckBox2->SetCaption("Attenuator");
+    CheckBox2->SetBounds(264, 32, 190, 24);
+    CheckBox2->OnKeyPress = onKey;
+    RG_talkgroup = new TGroupBox(this);
+    RG_talkgroup->SetCaption(" Talk Group Mode ");
+    RG_talkgroup->SetBounds(264, 62, 190, 82);
+    RB_AFS = new TRadioButton(RG_talkgroup);
+    RB_AFS->SetCaption("AFS");
+    RB_AFS->SetBounds(12, 22, 160, 24);
+    RB_Decimal = new TRadioButton(RG_talkgroup);
+    RB_Decimal->SetCaption("Decimal");
+    RB_Decimal->SetBounds(12, 50, 160, 24);
+    for (TRadioButton* button : {RB_AFS, RB_Decimal}) button->OnKeyPress = onKey;
+    Panel1 = new TPanel(this);
+    Panel1->SetBounds(264, 150, 190, 34);
+    auto* iCall = new TLabel(Panel1);
+    iCall->SetCaption("I-Call");
+    iCall->SetBounds(4, 6, 60, 22);
+    CB_I_Call = new TComboBox(Panel1);
+    FillItems(*CB_I_Call, {"OFF", "ON", "ONLY"});
+    CB_I_Call->SetBounds(76, 2, 110, 28);
+    CB_I_Call->OnKeyPress = onKey;
+    // The modulation is kept as loaded: the list is never shown.
+    CB_mod = new TComboBox(this);
+    FillItems(*CB_mod, {"Auto", "FM", "NFM"});
+    CB_mod->Hide();
+
+    GroupBox1 = new TGroupBox(this);
+    GroupBox1->SetCaption(" Emergency Alert ");
+    GroupBox1->SetBounds(264, 192, 190, 96);
+    auto* tone = new TLabel(GroupBox1);
+    tone->SetCaption("Tone");
+    tone->SetBounds(10, 26, 60, 22);
+    CB_alert_mode = new TComboBox(GroupBox1);
+    FillItems(*CB_alert_mode, {"OFF", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    CB_alert_mode->SetBounds(76, 22, 100, 28);
+    auto* level = new TLabel(GroupBox1);
+    level->SetCaption("Level");
+    level->SetBounds(10, 60, 60, 22);
+    CB_alert_level = new TComboBox(GroupBox1);
+    FillItems(*CB_alert_level, {"Auto", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"});
+    CB_alert_level->SetBounds(76, 56, 100, 28);
+    for (TComboBox* box : {CB_alert_mode, CB_alert_level}) box->OnKeyPress = onKey;
+    Chk_emg = new TCheckBox(this);
+    Chk_emg->SetCaption("Ignore Emergency Alert");
+    Chk_emg->SetBounds(264, 200, 200, 24);
+    Chk_emg->OnKeyPress = onKey;
+
+    Btn_OK = new TButton(this);
+    Btn_OK->SetCaption("OK");
+    Btn_OK->SetBounds(264, 372, 90, 32);
+    Btn_OK->OnClick = Handler(this, &TFrm_EDACS::Btn_OKClick);
+    Btn_Cancel = new TButton(this);
+    Btn_Cancel->SetCaption("CANCEL");
+    Btn_Cancel->SetBounds(364, 372, 90, 32);
+    Btn_Cancel->OnClick = Handler(this, &TFrm_EDACS::Btn_CancelClick);
+
+    const bool series582 = ModelHasFeature("582series");
+    GroupBox1->SetVisible(series582);
+    Chk_emg->SetVisible(!series582);
+    OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
     OnHide = Handler(this, &TFrm_EDACS::FormHide);
 }
 
 TFrm_EDACS::~TFrm_EDACS()
 {
     if (Frm_EDACS == this) Frm_EDACS = nullptr;
+    // The grid's model lives in Grid, so the controls go first.
+    Grid->Detach();
+    DestroyComponents();
 }
 
 void TFrm_EDACS::LoadSystem(TKALD_system* system, std::function<void(bool changed)> closed)
 {
-    system_ = system;
+    System = system;
     closed_ = std::move(closed);
+    if (!System) return;
+    IsScat = System->Type == "EDS";
+    const bool series582 = ModelHasFeature("582series");
+    GroupBox1->SetVisible(!IsScat && series582);
+    Chk_emg->SetVisible(!IsScat && !series582);
+    Panel1->SetVisible(!IsScat);
+    RG_talkgroup->SetVisible(!IsScat);
+    Btn_NFreq->SetVisible(IsScat);
+    Btn_DFreq->SetVisible(IsScat);
+    Btn_DelFreq->SetVisible(!IsScat);
+    const std::vector<AnsiString> unshown =
+        Grid->Load(*System, IsScat ? TLcnLayout::ScatList : TLcnLayout::EdacsTable);
+    RB_AFS->SetChecked(System->AfsFormat == "AFS");
+    RB_Decimal->SetChecked(System->AfsFormat != "AFS");
+    CheckBox2->SetChecked(System->Attenuator == "ON");
+    SelectItemText(*CB_I_Call, System->ICall);
+    SelectItemText(*CB_mod, ConvModulationAFN('E', System->Modulation));
+    const AnsiString alert = ConvEmergencyAlertMode('E', System->EmergencyAlert);
+    SelectItemText(*CB_alert_mode, alert);
+    Chk_emg->SetChecked(alert == "OFF");
+    SelectItemText(*CB_alert_level, ConvAlertLevel('E', System->EmergencyAlertLevel));
+    ShowUnshown(unshown);
 }
 
-// Without an OK of its own the dialog ends as cancelled whenever it is hidden.
-void TFrm_EDACS::FormHide(TObject*)
+void TFrm_EDACS::Btn_NFreqClick(TObject*)
 {
-    system_ = nullptr;
+    if (!System || !IsScat || !CommitFocusedControl()) return;
+    const int row = Grid->Logic().NewScatRow(System->Type);
+    SG_sysfreq->Model().SetCurrentCell(1, row);
+}
+
+void TFrm_EDACS::Btn_DFreqClick(TObject*)
+{
+    if (!CommitFocusedControl()) return;
+    Grid->Logic().DeleteSelected();
+}
+
+void TFrm_EDACS::Btn_OKClick(TObject*)
+{
+    if (!System || !CommitFocusedControl()) return;
+    AnsiString error;
+    if (!Grid->Logic().Check(System->Type, error)) {
+        ShowMessage(error);
+        return;
+    }
+    Grid->Logic().Store(*System, System->Type);
+    System->AfsFormat = IsScat ? AnsiString() : AnsiString(RB_AFS->Checked() ? "AFS" : "DECIMAL");
+    System->Attenuator = CheckBox2->Checked() ? "ON" : "OFF";
+    System->ICall = SelectedItemText(*CB_I_Call);
+    const AnsiString modulation = SelectedItemText(*CB_mod);
+    System->Modulation = modulation.empty() ? AnsiString() : ConvModulationAFN('T', modulation);
+    System->EmergencyAlert = ConvAlertPattern('T', SelectedItemText(*CB_alert_mode));
+    System->EmergencyAlertLevel = ConvAlertLevel('T', SelectedItemText(*CB_alert_level));
+    System->EmergencyAlert = Chk_emg->Visible()
+                                 ? AlertRuleWithCheckBox(System->EmergencyAlert, Chk_emg->Checked())
+                                 : AlertRuleWithList(System->EmergencyAlert, std::max(CB_alert_mode->ItemIndex(), 0));
+    Finish(true);
+}
+
+void TFrm_EDACS::Btn_CancelClick(TObject*)
+{
+    Grid->EndEdit();
+    Finish(false);
+}
+
+void TFrm_EDACS::FormClose(TObject* sender, TCloseAction& action)
+{
+    action = TCloseAction::caNone;
+    Btn_CancelClick(sender);
+}
+
+void TFrm_EDACS::Finish(bool changed)
+{
     auto closed = std::move(closed_);
     closed_ = nullptr;
+    System = nullptr;
+    Hide();
+    if (closed) closed(changed);
+}
+
+// Hidden by anything but OK, the dialog ends as cancelled.
+void TFrm_EDACS::FormHide(TObject*)
+{
+    Grid->EndEdit();
+    auto closed = std::move(closed_);
+    closed_ = nullptr;
+    System = nullptr;
     if (closed) closed(false);
 }

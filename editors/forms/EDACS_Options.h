@@ -1,23 +1,58 @@
 #pragma once
+// "EDACS Options": the system frequencies and EDACS options of the system editor's own system,
+// as an LCN table of 30 rows ("EDN", "EDW") or a free list ("EDS"). The system is written only
+// on OK; the end is reported to the editor once, after everything is written.
 
 #include <functional>
+#include <memory>
 
+#include "editors/forms/TrunkGridEditor.h"
 #include "model/RadioSystem.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/GroupBox.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/ToggleCtrls.h"
 
 class TFrm_EDACS : public TForm {
 public:
     explicit TFrm_EDACS(TComponent* owner);
     ~TFrm_EDACS() override;
 
-    // The dialog over the system editor's own system; it writes into it only on OK and reports
-    // its end to closed (true after OK) once.
     void LoadSystem(TKALD_system* system, std::function<void(bool changed)> closed);
+
+    void Btn_OKClick(TObject* sender);
+    void Btn_CancelClick(TObject* sender);
+    void FormClose(TObject* sender, TCloseAction& action);
+    void Btn_NFreqClick(TObject* sender);
+    void Btn_DFreqClick(TObject* sender);
+
+    TKALD_system* System = nullptr;
+    bool IsScat = false;
+    std::unique_ptr<TTrunkGridEditor> Grid;
+    TStringGrid* SG_sysfreq;
+    TLabel* Label1;
+    TButton* Btn_NFreq;
+    TButton* Btn_DFreq;
+    TButton* Btn_DelFreq;
+    TCheckBox* CheckBox2;
+    TGroupBox* RG_talkgroup;
+    TRadioButton* RB_AFS;
+    TRadioButton* RB_Decimal;
+    TPanel* Panel1;
+    TComboBox* CB_I_Call;
+    TComboBox* CB_mod;
+    TGroupBox* GroupBox1;
+    TComboBox* CB_alert_mode;
+    TComboBox* CB_alert_level;
+    TCheckBox* Chk_emg;
+    TButton* Btn_OK;
+    TButton* Btn_Cancel;
 
 private:
     void FormHide(TObject* sender);
+    void Finish(bool changed);
 
-    TKALD_system* system_ = nullptr;
     std::function<void(bool changed)> closed_;
 };
 

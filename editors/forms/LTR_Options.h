@@ -1,23 +1,46 @@
 #pragma once
+// "LTR Options": the LCN table of 20 rows, the attenuator and the modulation of the system
+// editor's own system, written only on OK; the end is reported to the editor once, after
+// everything is written.
 
 #include <functional>
+#include <memory>
 
+#include "editors/forms/TrunkGridEditor.h"
 #include "model/RadioSystem.h"
+#include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/StdCtrls.h"
+#include "platform/qt/ToggleCtrls.h"
 
 class TFrm_LTR : public TForm {
 public:
     explicit TFrm_LTR(TComponent* owner);
     ~TFrm_LTR() override;
 
-    // The dialog over the system editor's own system; it writes into it only on OK and reports
-    // its end to closed (true after OK) once.
     void LoadSystem(TKALD_system* system, std::function<void(bool changed)> closed);
+    void FillFromSystem(TKALD_system* system);
+
+    void Btn_OKClick(TObject* sender);
+    void Btn_CancelClick(TObject* sender);
+    void FormClose(TObject* sender, TCloseAction& action);
+    void Btn_DFreqClick(TObject* sender);
+
+    TKALD_system* System = nullptr;
+    std::unique_ptr<TTrunkGridEditor> Grid;
+    TStringGrid* SG_sysfreq;
+    TLabel* Label1;
+    TButton* Btn_DFreq;
+    TCheckBox* CheckBox1;
+    TPanel* Panel1;
+    TComboBox* CB_mod;
+    TButton* Btn_OK;
+    TButton* Btn_Cancel;
 
 private:
     void FormHide(TObject* sender);
+    void Finish(bool changed);
 
-    TKALD_system* system_ = nullptr;
     std::function<void(bool changed)> closed_;
 };
 

@@ -1,0 +1,250 @@
+#include "editors/forms/TrunkGridEditor.h"
+
+#include "editors/GridClipboard.h"
+#include "editors/forms/EditorControls.h"
+#include "model/ModelTables.h"
+#include "platform/qt/Dialogs.h"
+
+TTrunkGridEditor::TTrunkGridEditor(TForm* dialog, int maxLength, bool rightClickSelects)
+    : dialog_(dialog), rightClickSelects_(rightClickSelects)
+{
+    logic_ = std::make_unique<TTrunkFrequencyGrid>(model_, ModelHasFeature("582series"));
+    SG_sysfreq = new TStringGrid(dialog, model_);
+    SG_sysfreq->SetOptions(DefaultGridOptions | goRowMoving | goTabs);
+    SG_sysfreq->SetFont(TFont{"Courier New", 10});
+    SG_sysfreq->SetDefaultRowHeight(20);
+    logic_->SetUp();
+    SG_sysfreq->OnDblClick = [this](TObject* sender) { SG_DblClick(sender); };
+    SG_sysfreq->OnKeyPress = [this](TObject* sender, char& key) { SG_KeyPress(sender, key); };
+    SG_sysfreq->OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {
+        SG_sysfreqKeyDown(sender, key, shift);
+    };
+    SG_sysfreq->OnRowMoved = [this](TObject*, int, int) { logic_->PackRows(); };
+    SG_sysfreq->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+        SG_MouseDown(sender, button, shift, x, y);
+    };
+
+    Edit1 = new TEdit(dialog);
+    if (maxLength > 0) Edit1->SetMaxLength(maxLength);
+    Edit1->SetBorderStyle(TBorderStyle::bsNone);
+    Edit1->SetWantsTab(true);
+    Edit1->OnEnter = [this](TObject* sender) { SG_ED_Enter(sender); };
+    Edit1->OnKeyPress = [this](TObject* sender, char& key) { SG_ED_KeyPress(sender, key); };
+    Edit1->OnExit = [this](TObject* sender) { Edit1Exit(sender); };
+    Edit1->Hide();
+
+    PM_Grid = new TPopupMenu(dialog);
+    const auto item = [this](const char* caption, WORD key, TShiftState shift, void (TTrunkGridEditor::*handler)(TObject*)) {
+        auto* menuItem = new TMenuItem(PM_Grid, caption);
+        menuItem->SetShortCut(ShortCut(key, shift));
+        menuItem->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
+    };
+    const TShiftState ctrl{false, false, true};
+    item("Select All", 'A', ctrl, &TTrunkGridEditor::PM_SelAllClick);
+    item("Copy", 'C', ctrl, &TTrunkGridEditor::PM_CopyClick);
+    item("Cut", 'X', ctrl, &TTrunkGridEditor::PM_CutClick);
+    item("Paste", 'V', ctrl, &TTrunkGridEditor::PM_PasteClick);
+    item("Delete", VK_DELETE, TShiftState{}, &TTrunkGridEditor::PM_DelClick);
+}
+
+std::vector<AnsiString> TTrunkGridEditor::Load(const TKALD_system& system, TLcnLayout layout)
+{
+    SG_sysfreq->SetPopupMenu(PM_Grid);
+    editing_ = false;
+    Edit1->SetText("");
+    Edit1->Hide();
+    type_ = system.Type;
+    std::vector<AnsiString> unshown = logic_->Load(system, layout);
+    model_.SetCurrentCell(1, 1);
+    model_.SetSelection({1, 1, 1, 1});
+    return unshown;
+}
+
+void TTrunkGridEditor::EndEdit()
+{
+    editing_ = false;
+    Edit1->Hide();
+}
+
+void TTrunkGridEditor::StartEdit(int row, const AnsiString& text, bool typed)
+{
+    const int col = TTrunkFrequencyGrid::kFrequencyCol;
+    logic_->BeginEdit(row, typed);
+    model_.SetCurrentCell(col, row);
+    const TRect rect = SG_sysfreq->CellRect(col, row);
+    Edit1->SetBounds(rect.Left + SG_sysfreq->Left() + 2, rect.Top + SG_sysfreq->Top() + 2, rect.Right - rect.Left,
+                     rect.Bottom - rect.Top);
+    editing_ = true;
+    editRow_ = row;
+    editKey_ = 0;
+    Edit1->SetText(text);
+    Edit1->Show();
+    Edit1->SetFocus();
+    Edit1->SetSelStart(static_cast<int>(text.size()));
+}
+
+void TTrunkGridEditor::SG_DblClick(TObject*)
+{
+    if (SkipDblClick) return;
+    const int col = SG_sysfreq->Col();
+    const int row = SG_sysfreq->Row();
+    if (row < 1 || col < 1) return;
+    if (col == TTrunkFrequencyGrid::kFrequencyCol)
+        StartEdit(row, SG_sysfreq->Cells(col, row), false);
+    else if (col == TTrunkFrequencyGrid::kLockoutCol)
+        logic_->ToggleLockout(row);
+}
+
+void TTrunkGridEditor::SG_KeyPress(TObject* sender, char& key)
+{
+    if (key == '\r') {
+        key = 0;
+        return;
+    }
+    if (key == ' ') {
+        key = 0;
+        SG_DblClick(sender);
+        return;
+    }
+    const unsigned char code = static_cast<unsigned char>(key);
+    if (code < '!' || SG_sysfreq->Row() < 1 || SG_sysfreq->Col() != TTrunkFrequencyGrid::kFrequencyCol) return;
+    const AnsiString text(1, key);
+    key = 0;
+    StartEdit(SG_sysfreq->Row(), text, true);
+}
+
+void TTrunkGridEditor::SG_sysfreqKeyDown(TObject* sender, WORD& key, TShiftState shift)
+{
+    const bool plain = !shift.Shift && !shift.Alt && !shift.Ctrl;
+    if (key == VK_TAB && plain && model_.Col() == model_.ColCount() - 1 && model_.Row() == model_.RowCount() - 1) {
+        key = 0;
+        FocusNextControl(SG_sysfreq);
+    } else if (key == VK_RETURN) {
+        key = 0;
+        if (model_.Row() + 1 < model_.RowCount()) model_.SetCurrentCell(model_.Col(), model_.Row() + 1);
+    } else if (key == VK_DELETE && plain) {
+        key = 0;
+        GridClearSelection(model_);
+    } else if (key == VK_F2) {
+        key = 0;
+        SG_DblClick(sender);
+    }
+}
+
+void TTrunkGridEditor::SG_MouseDown(TObject*, TMouseButton button, TShiftState, int x, int y)
+{
+    int col = -1;
+    int row = -1;
+    SG_sysfreq->MouseToCell(x, y, col, row);
+    const bool header = row == 0;
+    const bool fixedColumn = col == 0;
+    SkipDblClick = header || fixedColumn;
+    if (fixedColumn && row >= 1) {
+        SG_sysfreq->SetSelection({1, row, SG_sysfreq->ColCount() - 1, row});
+        SG_sysfreq->SetFocus();
+    }
+    if (SkipDblClick || !rightClickSelects_ || button != TMouseButton::mbRight || col < 0 || row < 0) return;
+    if (!SG_sysfreq->Selection().Contains(col, row)) {
+        model_.SetCurrentCell(col, row);
+        SG_sysfreq->SetSelection({col, row, col, row});
+        SG_sysfreq->SetFocus();
+    }
+}
+
+void TTrunkGridEditor::SG_ED_Enter(TObject*) { editKey_ = 0; }
+
+void TTrunkGridEditor::SG_ED_KeyPress(TObject*, char& key)
+{
+    if (key == '\t') {
+        editKey_ = key;
+        key = 0;
+        SG_sysfreq->SetFocus();
+        if (editing_) editKey_ = 0;
+        return;
+    }
+    if (key != '\r' && key != 27) return;
+    editKey_ = key;
+    key = 0;
+    SG_sysfreq->SetFocus();
+    // Refused: the editor keeps the focus and stays open.
+    if (editing_) editKey_ = 0;
+}
+
+void TTrunkGridEditor::Edit1Exit(TObject*)
+{
+    if (!editing_) return;
+    ExitOk = true;
+    if (editKey_ != 27) {
+        const TFrequencyEdit edit = logic_->CheckEdit(type_, EditTextFits(*Edit1) ? Edit1->Text() : "?", editRow_);
+        if (!edit.Accepted) {
+            ExitOk = false;
+            ShowMessage(edit.Error);
+            Edit1->SetFocus();
+            return;
+        }
+        model_.SetCell(TTrunkFrequencyGrid::kFrequencyCol, editRow_, edit.Cell);
+        logic_->PackRows();
+    }
+    const char key = editKey_;
+    EndEdit();
+    editKey_ = 0;
+    const int row = std::min(editRow_, model_.RowCount() - 1);
+    if (key == '\t') {
+        if (model_.ColCount() > 2)
+            model_.SetCurrentCell(2, row);
+        else if (row + 1 < model_.RowCount())
+            model_.SetCurrentCell(1, row + 1);
+    } else if (key == '\r' && row + 1 < model_.RowCount()) {
+        model_.SetCurrentCell(TTrunkFrequencyGrid::kFrequencyCol, row + 1);
+    }
+}
+
+void TTrunkGridEditor::PM_SelAllClick(TObject*)
+{
+    GridSelectAll(model_);
+    SG_sysfreq->SetFocus();
+}
+
+void TTrunkGridEditor::PM_CopyClick(TObject*) { GridCopyToClipboard(model_, false); }
+void TTrunkGridEditor::PM_CutClick(TObject*) { GridCopyToClipboard(model_, true); }
+
+void TTrunkGridEditor::PM_PasteClick(TObject*)
+{
+    const AnsiString error = GridPasteFromClipboard(model_);
+    if (AfterPaste) AfterPaste();
+    if (!error.empty()) ShowMessage(error);
+}
+
+void TTrunkGridEditor::PM_DelClick(TObject*) { GridClearSelection(model_); }
+
+void SelectItemText(TComboBox& box, const AnsiString& text)
+{
+    const AnsiString wanted = UpperCase(Trim(text));
+    for (int i = 0; i < box.Items().Count(); ++i) {
+        if (UpperCase(Trim(box.Items().Strings(i))) == wanted) {
+            box.SetItemIndex(i);
+            return;
+        }
+    }
+    box.SetItemIndex(-1);
+}
+
+AnsiString SelectedItemText(const TComboBox& box)
+{
+    const int index = box.ItemIndex();
+    return index >= 0 ? box.Items().Strings(index) : AnsiString();
+}
+
+void FillItems(TComboBox& box, std::initializer_list<const char*> items)
+{
+    box.SetStyle(TComboBoxStyle::csDropDownList);
+    box.Items().Clear();
+    for (const char* item : items) box.Items().Add(item);
+}
+
+void EnterMovesOn(TObject* sender, char& key)
+{
+    if (key != '\r') return;
+    key = 0;
+    if (auto* control = dynamic_cast<TControl*>(static_cast<TComponent*>(sender))) FocusNextControl(control);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The system frequency grid `SG_sysfreq` that the three trunk option dialogs share, with its
+// in-place editor `Edit1` and its pop-up menu `PM_Grid`: it wires the grid's keys, mouse and
+// menu to the grid logic (editors/TrunkFrequencies.h) and checks each typed frequency.
+
+#include <functional>
+#include <memory>
+
+#include "editors/TrunkFrequencies.h"
+#include "platform/qt/Edit.h"
+#include "platform/qt/Form.h"
+#include "platform/qt/Grids.h"
+#include "platform/qt/Menus.h"
+#include "platform/qt/StdCtrls.h"
+
+class TTrunkGridEditor {
+public:
+    // Builds the controls on the dialog; `maxLength` 0 sets no limit to the editor.
+    TTrunkGridEditor(TForm* dialog, int maxLength, bool rightClickSelects);
+    TTrunkGridEditor(const TTrunkGridEditor&) = delete;
+    TTrunkGridEditor& operator=(const TTrunkGridEditor&) = delete;
+
+    TTrunkFrequencyGrid& Logic() { return *logic_; }
+    bool Editing() const { return editing_; }
+    // The system type the frequencies are checked against.
+    void SetType(const AnsiString& type) { type_ = type; }
+    // Runs after a paste (the Motorola list renumbers).
+    std::function<void()> AfterPaste;
+
+    // Empties the grid and hides the editor, then fills it; the lines name unshown LCNs.
+    std::vector<AnsiString> Load(const TKALD_system& system, TLcnLayout layout);
+    void EndEdit();
+    // Before the dialog frees its controls: the pop-up menu may go before the grid.
+    void Detach() { SG_sysfreq->SetPopupMenu(nullptr); }
+
+    void SG_DblClick(TObject* sender);
+    void SG_KeyPress(TObject* sender, char& key);
+    void SG_sysfreqKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void SG_MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void SG_ED_Enter(TObject* sender);
+    void SG_ED_KeyPress(TObject* sender, char& key);
+    void Edit1Exit(TObject* sender);
+    void PM_SelAllClick(TObject* sender);
+    void PM_CopyClick(TObject* sender);
+    void PM_CutClick(TObject* sender);
+    void PM_PasteClick(TObject* sender);
+    void PM_DelClick(TObject* sender);
+
+    TStringGrid* SG_sysfreq;
+    TEdit* Edit1;
+    TPopupMenu* PM_Grid;
+    bool SkipDblClick = false;
+    bool ExitOk = true;
+
+private:
+    void StartEdit(int row, const AnsiString& text, bool typed);
+
+    TForm* dialog_;
+    TGridModel model_;
+    std::unique_ptr<TTrunkFrequencyGrid> logic_;
+    bool rightClickSelects_;
+    AnsiString type_;
+    bool editing_ = false;
+    int editRow_ = 0;
+    char editKey_ = 0;
+};
+
+// Drop-down lists of the dialogs: the item whose text equals `text` without regard to letter
+// case (none when there is none), the selected item's text, and a fixed list of items.
+void SelectItemText(TComboBox& box, const AnsiString& text);
+AnsiString SelectedItemText(const TComboBox& box);
+void FillItems(TComboBox& box, std::initializer_list<const char*> items);
+// Enter in a check box, radio button or list moves to the next control, as Tab does.
+void EnterMovesOn(TObject* sender, char& key);
