@@ -1,6 +1,6 @@
 #include "editors/forms/TrunkGridEditor.h"
 
-#include "editors/GridClipboard.h"
+#include "editors/GridEditing.h"
 #include "editors/forms/EditorControls.h"
 #include "model/ModelTables.h"
 #include "platform/qt/Dialogs.h"
@@ -124,7 +124,7 @@ void TTrunkGridEditor::SG_sysfreqKeyDown(TObject* sender, WORD& key, TShiftState
         if (model_.Row() + 1 < model_.RowCount()) model_.SetCurrentCell(model_.Col(), model_.Row() + 1);
     } else if (key == VK_DELETE && plain) {
         key = 0;
-        GridClearSelection(model_);
+        GridClearSelection(*SG_sysfreq);
     } else if (key == VK_F2) {
         key = 0;
         SG_DblClick(sender);
@@ -199,23 +199,19 @@ void TTrunkGridEditor::Edit1Exit(TObject*)
     }
 }
 
-void TTrunkGridEditor::PM_SelAllClick(TObject*)
-{
-    GridSelectAll(model_);
-    SG_sysfreq->SetFocus();
-}
-
-void TTrunkGridEditor::PM_CopyClick(TObject*) { GridCopyToClipboard(model_, false); }
-void TTrunkGridEditor::PM_CutClick(TObject*) { GridCopyToClipboard(model_, true); }
+void TTrunkGridEditor::PM_SelAllClick(TObject*) { GridSelectAll(*SG_sysfreq); }
+void TTrunkGridEditor::PM_CopyClick(TObject*) { GridCopyToClipboard(*SG_sysfreq); }
+void TTrunkGridEditor::PM_CutClick(TObject*) { GridCutToClipboard(*SG_sysfreq); }
 
 void TTrunkGridEditor::PM_PasteClick(TObject*)
 {
-    const AnsiString error = GridPasteFromClipboard(model_);
+    AnsiString error;
+    GridPasteFromClipboard(*SG_sysfreq, error);
     if (AfterPaste) AfterPaste();
     if (!error.empty()) ShowMessage(error);
 }
 
-void TTrunkGridEditor::PM_DelClick(TObject*) { GridClearSelection(model_); }
+void TTrunkGridEditor::PM_DelClick(TObject*) { GridClearSelection(*SG_sysfreq); }
 
 void SelectItemText(TComboBox& box, const AnsiString& text)
 {
