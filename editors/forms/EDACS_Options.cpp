@@ -45,6 +45,9 @@ TFrm_EDACS::TFrm_EDACS(TComponent* owner) : TForm(owner)
     Btn_DelFreq->SetCaption("Delete Frequency");
     Btn_DelFreq->SetBounds(8, 372, 240, 32);
     Btn_DelFreq->OnClick = Handler(this, &TFrm_EDACS::Btn_DFreqClick);
+    // New and Delete share the place of Delete Frequency; LoadSystem shows the pair for "EDS".
+    Btn_NFreq->Hide();
+    Btn_DFreq->Hide();
 
     CheckBox2 = new TCheckBox(this);
     CheckBox2->SetCaption("Attenuator");
