@@ -1,5 +1,7 @@
 #include "platform/qt/Form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -13,6 +15,7 @@
 #include "platform/qt/Menus.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/Region.h"
+#include "platform/qt/Screen.h"
 
 // The window of a form: routes the window manager's close request through TForm::Close, so
 // OnClose decides, and keeps the menu bar above the client area.
@@ -71,10 +74,25 @@ void TForm::SetBounds(int left, int top, int width, int height)
         window_->setMinimumSize(0, 0);
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+    if (left != Left() || top != Top()) moved_ = true;
     window_->move(left, top);
     window_->resize(std::max(1, width), std::max(1, height));
     FixSizeIfBordered();
     SizeChanged();
+}
+
+void TForm::PlaceByPosition()
+{
+    TRect area;
+    if (position_ == TPosition::poDesigned || moved_ || !GetWorkArea(area)) return;
+    QRect around(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top);
+    const TForm* main = Application ? Application->MainForm() : nullptr;
+    if (position_ == TPosition::poMainFormCenter && main && main != this)
+        around = QRect(main->Left(), main->Top(), main->Width(), main->Height());
+    // Wholly on the work area where it fits there, its top left corner on it in any case.
+    const int left = std::max(area.Left, std::min(around.x() + (around.width() - Width()) / 2, area.Right - Width()));
+    const int top = std::max(area.Top, std::min(around.y() + (around.height() - Height()) / 2, area.Bottom - Height()));
+    window_->move(left, top);
 }
 
 // The client area spans the window's width; a hidden window's layout has not placed it yet.
@@ -101,13 +119,7 @@ void TForm::SetVisible(bool visible)
     if (visible) {
         Fire(OnShow);
         if (!visible_) return;  // the show handler hid the form again
-        if (!shownOnce_ && position_ == TPosition::poScreenCenter) {
-            if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                window_->move(area.x() + (area.width() - Width()) / 2,
-                              area.y() + (area.height() - Height()) / 2);
-            }
-        }
+        if (!shownOnce_) PlaceByPosition();
         shownOnce_ = true;
         window_->show();
     } else {
@@ -227,7 +239,11 @@ TForm* GetParentForm(TControl* control)
     return static_cast<TForm*>(control);
 }
 
-void TForm::AfterConstruction() { Fire(OnCreate); }
+void TForm::AfterConstruction()
+{
+    PlaceByPosition();
+    Fire(OnCreate);
+}
 
 void TForm::BeforeDestruction()
 {

@@ -27,7 +27,12 @@ using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
-enum class TPosition { poDesigned, poScreenCenter };
+// Where a form stands before it is first shown: where its design put it, centred on the desktop's
+// work area, or centred on the application's main form (on the work area for the main form
+// itself). A form takes that place when it is created, so one that is never shown has it too,
+// and again when it is first shown, unless it was moved in between. No form here has a designed
+// place, so the default is the main form's centre.
+enum class TPosition { poDesigned, poScreenCenter, poMainFormCenter };
 enum class TFormStyle { fsNormal, fsStayOnTop };
 
 struct TBorderIcons {
@@ -117,6 +122,7 @@ private:
     friend class FormWindow;
     void AttachMenu(TMainMenu* menu);
     void ApplyWindowFlags();
+    void PlaceByPosition();
     void FixSizeIfBordered();
     void Fire(const TNotifyEvent& event);
 
@@ -126,7 +132,8 @@ private:
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;
     TFormStyle formStyle_ = TFormStyle::fsNormal;
-    TPosition position_ = TPosition::poDesigned;
+    TPosition position_ = TPosition::poMainFormCenter;
+    bool moved_ = false;  // moved since its creation, by a placement or its own code
     bool shownOnce_ = false;
     int modalResult_ = 0;
     std::function<void()> endModal_;

@@ -5,6 +5,7 @@
 #include "app/Start.h"
 #include "editors/forms/Edit_Config.h"
 #include "editors/forms/System_Editor.h"
+#include "editors/forms/Tone_Selection.h"
 #include "link/forms/OaP_Setup.h"
 #include "link/forms/Setup.h"
 #include "online/forms/QM740C.h"
@@ -116,6 +117,49 @@ TEST_F(ProgramTest, SavedPlacementsAreAppliedWhileTheStartScreenShows)
     EXPECT_EQ(Frm_Setup->Height(), setupHeight);
     EXPECT_EQ(GetFormPlacement(Frm_Edit_Config), configEditorBefore);  // a width of 0 does not apply
     EXPECT_EQ(GetFormPlacement(Frm_Sys_Editor), systemEditorBefore);   // does not fit the work area
+}
+
+// Centred on the other rectangle, or pushed onto the work area of 1024 by 738 where that is off it.
+testing::AssertionResult CentredOn(TForm* form, TForm* on)
+{
+    const int left = std::clamp(on->Left() + (on->Width() - form->Width()) / 2, 0, 1024 - form->Width());
+    const int top = std::clamp(on->Top() + (on->Height() - form->Height()) / 2, 0, 738 - form->Height());
+    if (form->Left() == left && form->Top() == top) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << form->Caption() << " at " << GetFormPlacement(form) << ", not at ("
+                                       << left << "," << top << ",...)";
+}
+
+// On a first run no form lies in the top left corner over the main window: the main window is
+// centred on the work area, every other form on it, and a form never shown stores that place.
+TEST_F(ProgramTest, OnAFirstRunEveryFormHasItsPlaceAndANeverShownOneStoresIt)
+{
+    Launch();
+    EXPECT_EQ(GetFormPlacement(Frm_KALD), "(117,116,790,506)");
+    for (size_t row = 1; row < FormTable.size(); ++row)
+        EXPECT_TRUE(CentredOn(FormTable[row].Form(), Frm_KALD)) << FormTable[row].ScreenKey;
+    clock.Advance(2000);
+    Frm_KALD->M_S_OptionsClick(nullptr);
+    EXPECT_TRUE(CentredOn(Frm_Setup, Frm_KALD));
+    Frm_KALD->M_F_Exit->Click();
+    EndProgram();
+    const std::string ini = ReadFile(IniPath());
+    EXPECT_NE(ini.find("F100=(117,116,790,506)"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("=(0,0,"), std::string::npos) << ini;
+}
+
+// A form first shown after the main window was put back where the user left it opens on it.
+TEST_F(ProgramTest, AFormFirstShownOpensCentredOnTheMainWindowWhereverItIs)
+{
+    WriteFile(IniPath(), "[Screen]\nF100=(300,100,640,480)\nF540=(20,30,10,10)\n");
+    Launch();
+    clock.Advance(2000);
+    Frm_KALD->M_S_OptionsClick(nullptr);
+    EXPECT_TRUE(CentredOn(Frm_Setup, Frm_KALD));
+    EXPECT_EQ(Frm_Setup->Left(), 300 + (640 - Frm_Setup->Width()) / 2);
+    // One that its placement moved stays there.
+    Frm_set_tone->Show();
+    EXPECT_EQ(Frm_set_tone->Left(), 20);
+    EXPECT_EQ(Frm_set_tone->Top(), 30);
 }
 
 TEST_F(ProgramTest, NoWorkAreaNoPlacements)
