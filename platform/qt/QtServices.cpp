@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -19,6 +20,45 @@
 #include "platform/qt/Shell.h"
 
 namespace {
+
+// A key answers a box when it is let go, having been pressed while the box was up. Answering on
+// the press closes the box before the key's release reaches it: a sender that addresses its
+// events to the box's own window (automation and accessibility tools do) then fails on the
+// release and leaves the key held down, and the repeats of the held key would answer every
+// later box the moment it appears, so no later warning could be seen.
+class AnswerOnKeyRelease : public QObject {
+public:
+    explicit AnswerOnKeyRelease(QWidget& box) : box_(box) { qApp->installEventFilter(this); }
+    ~AnswerOnKeyRelease() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (replaying_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool answers = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape;
+        if (!widget || widget->window() != &box_ || !answers) return false;
+        if (event->type() == QEvent::KeyPress) {
+            if (!key->isAutoRepeat()) pressed_ = key->key();
+            return true;
+        }
+        // A release without its press here, or a repeat, belongs to a key held from before.
+        if (key->isAutoRepeat() || pressed_ != key->key()) return true;
+        pressed_ = 0;
+        QKeyEvent press(QEvent::KeyPress, key->key(), key->modifiers());
+        replaying_ = true;
+        QCoreApplication::sendEvent(widget, &press);
+        replaying_ = false;
+        return true;
+    }
+
+private:
+    QWidget& box_;
+    int pressed_ = 0;
+    bool replaying_ = false;
+};
 
 class QtMessageBoxes : public MessageBoxService {
 public:
@@ -59,6 +99,7 @@ public:
         const int defaultId = DefaultButtonOf(request.Flags);
         for (const Button& b : buttons)
             if (b.id == defaultId) box.setDefaultButton(b.standard);
+        const AnswerOnKeyRelease keys(box);
         box.exec();
         const auto pressed = static_cast<QMessageBox::StandardButton>(box.standardButton(box.clickedButton()));
         for (const Button& b : buttons)
