@@ -22,6 +22,10 @@ struct TExtendedReplies {
     std::function<void()> UnlockNextSelected;
     std::function<void(const AnsiString& reply)> LockoutReply;
     std::function<void(const AnsiString& reply)> UnlockReply;
+    // Every "PRG" reply, before the panel acts on it, and every "STS" reply: the lockouts tell
+    // by them that a command of theirs was dropped.
+    std::function<void(const AnsiString& reply)> PrgReply;
+    std::function<void()> StatusReplySeen;
     // Exit: ID logging back to idle.
     std::function<void()> ResetIdLogging;
 };

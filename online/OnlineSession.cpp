@@ -154,6 +154,7 @@ void TOnlineSession::HandleResponse(const AnsiString& reply)
     const AnsiString prefix = ReplyPrefix(reply);
     if (prefix == "STS") {
         Display.ParseStatus(reply);
+        Call(extended_.StatusReplySeen);
         if (extended_.IdLoggingRunning && extended_.IdLoggingRunning()) {
             Call(extended_.LogIdReply, Snapshot.SnapshotText);
             QueueCommand("GID");
@@ -167,6 +168,7 @@ void TOnlineSession::HandleResponse(const AnsiString& reply)
     } else if (prefix == "GID") {
         if (extended_.IdLoggingRunning && extended_.IdLoggingRunning()) Call(extended_.LogIdReply, reply);
     } else if (prefix == "PRG") {
+        Call(extended_.PrgReply, reply);
         if (reply.size() >= 6 && reply.compare(4, 2, "OK") == 0) {
             const AnsiString pending = extended_.PendingCommand ? extended_.PendingCommand() : AnsiString();
             if (pending == "ULF")

@@ -1,0 +1,248 @@
+// The extended panel's engines behind the front panel's session, over the real command link on
+// a pseudo-terminal with the simulated scanner: ID logging, the lockout read and unlock.
+// Timers run on the virtual clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "link/SerialComm.h"
+#include "online/IdLog.h"
+#include "online/Lockouts.h"
+#include "online/OnlineSession.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/CommaText.h"
+#include "tests/link/LinkFixture.h"
+#include "tests/online/CountingPort.h"
+#include "tests/support/ExtendedResponder.h"
+#include "tests/support/PtyScanner.h"
+#include "tests/support/WindowQueue.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ExtendedSessionTest : public ::testing::Test {
+protected:
+    ExtendedSessionTest()
+    {
+        TLinkClients clients = rec.Clients();
+        clients.HandleResponse = [this](const AnsiString& reply) { session.HandleResponse(reply); };
+        clients.RxErrTimerTimer = [this] { session.RxErrTimerTimer(); };
+        link.SetClients(clients);
+        session.SetLink(&online);
+        portName = pty.PortName();
+        TExtendedReplies r;
+        r.IdLoggingRunning = [this] { return idLog.Running(); };
+        r.LogIdReply = [this](const AnsiString& text) { idLog.LogIdReply(text); };
+        r.PendingCommand = [this] { return lockouts.PendingCommand(); };
+        r.UnlockNextSelected = [this] { lockouts.UnlockNextSelected(); };
+        r.LockoutReply = [this](const AnsiString& reply) { lockouts.LockoutReply(reply); };
+        r.UnlockReply = [this](const AnsiString& reply) { lockouts.UnlockReply(reply); };
+        r.PrgReply = [this](const AnsiString& reply) { lockouts.PrgReply(reply); };
+        r.StatusReplySeen = [this] { lockouts.StatusReplySeen(); };
+        r.ResetIdLogging = [this] { idLog.Stop(); };
+        session.SetExtendedReplies(r);
+    }
+    ~ExtendedSessionTest() override { session.StopAll(); }
+
+    TOnlineEvents Events()
+    {
+        TOnlineEvents e;
+        e.ShowMessage = [this](const AnsiString& text) { messages.push_back(text); };
+        e.ShowCommunicationError = [this](const AnsiString& text) { messages.push_back(text); };
+        return e;
+    }
+    void Settle()
+    {
+        ASSERT_TRUE(window.RunUntil(
+            [&] { return pty.Handled() >= port.sent && port.received >= pty.LinesWritten(); }));
+    }
+    void Tick(int ms)
+    {
+        for (int done = 0; done < ms; done += 10) {
+            clock.Advance(10);
+            Settle();
+        }
+    }
+    void Open()
+    {
+        session.FormShow();
+        Settle();
+    }
+    Lines Items() const
+    {
+        Lines texts;
+        for (const auto& item : lockouts.Items()) texts.push_back(item.Text);
+        return texts;
+    }
+    size_t CountReceived(const std::string& command) const
+    {
+        const Lines received = scanner.Received();
+        return static_cast<size_t>(std::count(received.begin(), received.end(), command));
+    }
+
+    VirtualClock clock;
+    SimScanner scanner;
+    OnlineResponder display{scanner};
+    ExtendedResponder extended{scanner, display};
+    WindowQueue window;
+    PtyScanner pty{scanner};
+    TComm comm{window.Poster()};
+    CountingPort port{comm};
+    LinkRecorder rec;
+    TCommandLink link{port, rec.Services()};
+    TOnlineCommandLink online{link};
+    std::string portName;
+    Lines messages;
+    TOnlineSession session{{[] { return 57600; }, [this] { return portName; }, {}}, Events()};
+    TIdLog idLog{session.Snapshot, [] { return AnsiString("12/31/26 16:00:00"); }};
+    TLockouts lockouts{{[this](const AnsiString& c) { online.QueueCommand(c); },
+                        [this](const AnsiString& t) { messages.push_back(t); }, {}}};
+};
+
+TEST_F(ExtendedSessionTest, IdLoggingRecordsTheTalkGroupsHeardAndSavesThem)
+{
+    Open();
+    extended.SetIdReport("GID,MOT,1234,0,Metro,Dispatch,Fire Main");
+    idLog.Start();
+    Tick(1000);
+    extended.SetIdReport("GID,MOT,2001,0,Metro,Police,North, East");
+    Tick(1000);
+    extended.SetIdReport("GID,MOT,1234,0,Metro,Dispatch,Fire Main");
+    Tick(1000);
+    idLog.Stop();
+    EXPECT_GE(CountReceived("GID"), 6u);
+    const TGridModel& g = idLog.Grid();
+    EXPECT_EQ(g.RowCells(1), (std::vector<AnsiString>{"1", "1234", "Fire Main", "Metro", "Dispatch", "MOT",
+                                                      "12/31/26 16:00:00", "2"}));
+    EXPECT_EQ(g.Cells(1, 2), "2001");
+    EXPECT_EQ(g.Cells(2, 2), "North, East");
+    EXPECT_EQ(g.Cells(7, 2), "1");
+    EXPECT_EQ(g.Cells(1, 3), "");
+
+    // Stopped: nothing more is asked.
+    const size_t asked = CountReceived("GID");
+    Tick(1000);
+    EXPECT_EQ(CountReceived("GID"), asked);
+
+    const std::string path = (std::filesystem::temp_directory_path() / "kald_idlog_session.csv").string();
+    AnsiString error;
+    ASSERT_TRUE(idLog.SaveCsv(path, error)) << error;
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes, error));
+    std::filesystem::remove(path);
+    Lines lines;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = bytes.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos);
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], TIdLog::kCsvHeader);
+    EXPECT_EQ(SplitCommaText(lines[2]), (std::vector<std::string>{"2", "2001", "North, East", "Metro", "Police",
+                                                                  "MOT", "12/31/26 16:00:00", "1"}));
+}
+
+TEST_F(ExtendedSessionTest, LockoutsAreReadAndTheTickedOnesUnlocked)
+{
+    extended.SetLockouts({"01546275", "04601250", "08510000"});
+    Open();
+    lockouts.ReadScanner();
+    Tick(1000);
+    EXPECT_EQ(Items(), (Lines{"154.6275", "460.1250", "851.0000", "--End--"}));
+    EXPECT_FALSE(extended.Programming());
+    lockouts.SetChecked(0, true);
+    lockouts.SetChecked(2, true);
+    lockouts.UnlockSelected();
+    Tick(1000);
+    EXPECT_EQ(Items(), (Lines{"460.1250", "--End--"}));
+    EXPECT_EQ(extended.Lockouts(), Lines{"04601250"});
+    EXPECT_FALSE(extended.Programming());
+    EXPECT_EQ(CountReceived("ULF,01546275"), 1u);
+    EXPECT_EQ(CountReceived("ULF,08510000"), 1u);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ExtendedSessionTest, AnUnlockTheScannerRefusesIsTriedThreeTimesThenReported)
+{
+    extended.SetLockouts({"01546275"});
+    Open();
+    lockouts.ReadScanner();
+    Tick(1000);
+    scanner.AddFault(Fault(SimFault::Ng, "ULF", 0, 100));
+    lockouts.SetChecked(0, true);
+    lockouts.UnlockSelected();
+    Tick(2000);
+    EXPECT_EQ(CountReceived("ULF,01546275"), 3u);
+    EXPECT_EQ(Items(), (Lines{"154.6275", "--End--"}));
+    EXPECT_FALSE(extended.Programming());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("154.6275"), std::string::npos);
+}
+
+TEST_F(ExtendedSessionTest, AScannerThatNeverEndsItsListIsStoppedAtTheBound)
+{
+    extended.SetLockouts({"01546275"});
+    extended.SetEndless(true);
+    Open();
+    lockouts.ReadScanner();
+    Settle();
+    Tick(100);
+    EXPECT_EQ(lockouts.Items().size(), static_cast<size_t>(TLockouts::kMaxLockouts));
+    EXPECT_FALSE(extended.Programming());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ExtendedSessionTest, AValueThatIsNoFrequencyEndsTheRead)
+{
+    extended.SetLockouts({"01546275"});
+    extended.SetListEnd("FULL");
+    Open();
+    lockouts.ReadScanner();
+    Tick(1000);
+    EXPECT_EQ(Items(), Lines{"154.6275"});
+    EXPECT_FALSE(extended.Programming());
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+struct DroppedCase {
+    const char* name;
+    std::string prefix;
+    bool unlock;
+};
+class ExtendedDroppedTest : public ExtendedSessionTest, public ::testing::WithParamInterface<DroppedCase> {};
+
+// The link resends a command answered "ERR" and then drops it: the engine must not wait for
+// ever with the scanner in programming mode.
+TEST_P(ExtendedDroppedTest, ACommandRefusedWithErrIsReportedAndProgrammingEnds)
+{
+    extended.SetLockouts({"01546275"});
+    Open();
+    if (GetParam().unlock) {
+        lockouts.ReadScanner();
+        Tick(1000);
+        lockouts.SetChecked(0, true);
+    }
+    scanner.AddFault(Fault(SimFault::Err, GetParam().prefix, 0, 4));
+    const size_t epgBefore = CountReceived("EPG");
+    if (GetParam().unlock)
+        lockouts.UnlockSelected();
+    else
+        lockouts.ReadScanner();
+    Tick(4000);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(CountReceived("EPG"), epgBefore + 1);
+    EXPECT_FALSE(extended.Programming());
+    EXPECT_TRUE(link.IsOpen());
+}
+INSTANTIATE_TEST_SUITE_P(Commands, ExtendedDroppedTest,
+                         ::testing::Values(DroppedCase{"ReadPrg", "PRG", false},
+                                           DroppedCase{"ReadGlf", "GLF", false},
+                                           DroppedCase{"UnlockPrg", "PRG", true},
+                                           DroppedCase{"UnlockUlf", "ULF", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
