@@ -11,6 +11,7 @@
 #include "online/IdLog.h"
 #include "online/Lockouts.h"
 #include "online/OnlineSession.h"
+#include "online/ServiceSearch.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CommaText.h"
 #include "tests/link/LinkFixture.h"
@@ -43,6 +44,12 @@ protected:
         r.PrgReply = [this](const AnsiString& reply) { lockouts.PrgReply(reply); };
         r.StatusReplySeen = [this] { lockouts.StatusReplySeen(); };
         r.ResetIdLogging = [this] { idLog.Stop(); };
+        r.SearchState = [this] { return search.SearchState; };
+        r.SetSearchState = [this](int state) { search.SearchState = state; };
+        r.TakeStsFrequency = [this](const AnsiString& reply) { return search.TakeStsFrequency(reply); };
+        r.ExtSrcRXDat = [this](const AnsiString& reply) { search.ExtSrcRXDat(reply); };
+        r.SearchStopped = [this] { return search.SearchStopped; };
+        r.ExtSearchCMD = [this] { search.ExtSearchCMD(); };
         session.SetExtendedReplies(r);
     }
     ~ExtendedSessionTest() override { session.StopAll(); }
@@ -100,7 +107,45 @@ protected:
     TIdLog idLog{session.Snapshot, [] { return AnsiString("12/31/26 16:00:00"); }};
     TLockouts lockouts{{[this](const AnsiString& c) { online.QueueCommand(c); },
                         [this](const AnsiString& t) { messages.push_back(t); }, {}}};
+    TServiceSearch search{{[this](const AnsiString& c) { online.QueueCommand(c); }, {}, {}}};
 };
+
+TEST_F(ExtendedSessionTest, AScanTunesEachFrequencyAndListsTheHits)
+{
+    extended.AddSignal("04600125");
+    extended.AddSignal("04600375");
+    Open();
+    search.Show();
+    search.StepsClick(4);
+    AnsiString lower = "460", upper = "460.05";
+    ASSERT_TRUE(search.Scan(lower, upper));
+    // One frequency per acknowledgement, settling time and status poll.
+    Tick(5000);
+    Lines tuned;
+    for (const auto& c : scanner.Received())
+        if (c.compare(0, 4, "QSH,") == 0) tuned.push_back(c.substr(4, 8));
+    EXPECT_EQ(tuned, (Lines{"04600000", "04600125", "04600250", "04600375", "04600500"}));
+    EXPECT_EQ(search.Hits(), (std::vector<AnsiString>{"460.0125", "460.0375"}));
+    EXPECT_TRUE(search.SearchStopped);
+}
+
+TEST_F(ExtendedSessionTest, APausedScanSendsNothingMoreUntilResumed)
+{
+    Open();
+    search.Show();
+    search.StepsClick(4);
+    AnsiString lower = "460", upper = "461";
+    ASSERT_TRUE(search.Scan(lower, upper));
+    Tick(1000);
+    search.Pause();
+    Tick(1000);
+    const std::string last = extended.Tuned();
+    Tick(2000);
+    EXPECT_EQ(extended.Tuned(), last);
+    ASSERT_TRUE(search.Scan(lower, upper));
+    Tick(1000);
+    EXPECT_GT(extended.Tuned(), last);
+}
 
 TEST_F(ExtendedSessionTest, IdLoggingRecordsTheTalkGroupsHeardAndSavesThem)
 {
