@@ -112,6 +112,13 @@ TFrm_EDACS::TFrm_EDACS(TComponent* owner) : TForm(owner)
     Chk_emg->SetVisible(!series582);
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
     OnHide = Handler(this, &TFrm_EDACS::FormHide);
+    OnResize = Handler(this, &TFrm_EDACS::FormResize);
+    FormResize(this);
+}
+
+void TFrm_EDACS::FormResize(TObject*)
+{
+    if (Grid) Grid->FollowBottom(ClientHeight(), 120, {Btn_NFreq, Btn_DFreq, Btn_DelFreq, Btn_OK, Btn_Cancel});
 }
 
 TFrm_EDACS::~TFrm_EDACS()

@@ -49,6 +49,13 @@ TFrm_LTR::TFrm_LTR(TComponent* owner) : TForm(owner)
     Btn_Cancel->OnClick = Handler(this, &TFrm_LTR::Btn_CancelClick);
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
     OnHide = Handler(this, &TFrm_LTR::FormHide);
+    OnResize = Handler(this, &TFrm_LTR::FormResize);
+    FormResize(this);
+}
+
+void TFrm_LTR::FormResize(TObject*)
+{
+    if (Grid) Grid->FollowBottom(ClientHeight(), 100, {Btn_DFreq, Btn_OK, Btn_Cancel});
 }
 
 TFrm_LTR::~TFrm_LTR()

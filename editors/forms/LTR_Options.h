@@ -24,6 +24,7 @@ public:
     void Btn_OKClick(TObject* sender);
     void Btn_CancelClick(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);
+    void FormResize(TObject* sender);
     void Btn_DFreqClick(TObject* sender);
 
     TKALD_system* System = nullptr;

@@ -107,6 +107,13 @@ TFrm_MOT::TFrm_MOT(TComponent* owner) : TForm(owner)
     CX_emg->SetVisible(!series582);
     OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
     OnHide = Handler(this, &TFrm_MOT::FormHide);
+    OnResize = Handler(this, &TFrm_MOT::FormResize);
+    FormResize(this);
+}
+
+void TFrm_MOT::FormResize(TObject*)
+{
+    if (Grid) Grid->FollowBottom(ClientHeight(), 120, {Btn_Nfreq, Btn_DFreq, Btn_OK, Btn_Cancel});
 }
 
 TFrm_MOT::~TFrm_MOT()
@@ -195,8 +202,11 @@ void TFrm_MOT::Btn_MOT_BandClick(TObject*)
 void TFrm_MOT::Btn_NfreqClick(TObject*)
 {
     if (!CommitFocusedControl()) return;
-    Grid->Logic().NewMotorolaRow();
-    SG_sysfreq->SetFocus();
+    const int row = Grid->Logic().NewMotorolaRow();
+    TGridModel& model = SG_sysfreq->Model();
+    const int visible = model.VisibleRowCount();
+    if (visible > 0 && row >= visible) model.SetTopRow(std::max(row - visible + 1, 1));
+    GridSelectCell(TTrunkFrequencyGrid::kFrequencyCol, row, *SG_sysfreq);
 }
 
 void TFrm_MOT::Btn_DFreqClick(TObject*)

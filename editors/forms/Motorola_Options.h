@@ -27,6 +27,7 @@ public:
     void Btn_OKClick(TObject* sender);
     void Btn_CancelClick(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);
+    void FormResize(TObject* sender);
     void Btn_NfreqClick(TObject* sender);
     void Btn_DFreqClick(TObject* sender);
     void Btn_MOT_FleetClick(TObject* sender);

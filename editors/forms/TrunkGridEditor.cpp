@@ -66,6 +66,20 @@ void TTrunkGridEditor::EndEdit()
     Edit1->Hide();
 }
 
+void TTrunkGridEditor::FollowBottom(int clientHeight, int minGridHeight, std::initializer_list<TControl*> below)
+{
+    constexpr int kButtonRow = 52;
+    const int height = std::max(clientHeight - SG_sysfreq->Top() - kButtonRow, minGridHeight);
+    SG_sysfreq->SetHeight(height);
+    for (TControl* control : below) control->SetTop(SG_sysfreq->Top() + height + 10);
+    if (!editing_) return;
+    const int visible = model_.VisibleRowCount();
+    if (visible > 0 && editRow_ >= model_.TopRow() + visible) model_.SetTopRow(editRow_ - visible + 1);
+    const TRect rect = SG_sysfreq->CellRect(TTrunkFrequencyGrid::kFrequencyCol, editRow_);
+    Edit1->SetBounds(rect.Left + SG_sysfreq->Left() + 2, rect.Top + SG_sysfreq->Top() + 2, rect.Right - rect.Left,
+                     rect.Bottom - rect.Top);
+}
+
 void TTrunkGridEditor::StartEdit(int row, const AnsiString& text, bool typed)
 {
     const int col = TTrunkFrequencyGrid::kFrequencyCol;

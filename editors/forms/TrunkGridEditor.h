@@ -30,6 +30,9 @@ public:
     // Empties the grid and hides the editor, then fills it; the lines name unshown LCNs.
     std::vector<AnsiString> Load(const TKALD_system& system, TLcnLayout layout);
     void EndEdit();
+    // The grid follows the dialog's bottom edge down to its minimum height, the buttons below it
+    // stay under it, and an open editor is kept over its cell.
+    void FollowBottom(int clientHeight, int minGridHeight, std::initializer_list<TControl*> below);
     // Before the dialog frees its controls: the pop-up menu may go before the grid.
     void Detach() { SG_sysfreq->SetPopupMenu(nullptr); }
 

@@ -52,6 +52,21 @@ TEST_F(EdacsDialog, TableShowsTheLcnsInTheirRows)
     Render(dialog, "edacs_options");
 }
 
+TEST_F(EdacsDialog, GridAndButtonsFollowTheBottomEdgeWithTheEditorOverItsCell)
+{
+    Open("edacs.kls");
+    dialog->SG_sysfreq->Model().SetCurrentCell(1, 12);
+    dialog->Grid->SG_DblClick(nullptr);
+    const int height = dialog->SG_sysfreq->Height();
+    dialog->SetClientSize(470, 620);
+    Pump();
+    EXPECT_EQ(dialog->SG_sysfreq->Height(), height + 200);
+    EXPECT_GT(dialog->Btn_OK->Top(), dialog->SG_sysfreq->Top() + dialog->SG_sysfreq->Height());
+    const TRect cell = dialog->SG_sysfreq->CellRect(1, 12);
+    EXPECT_EQ(dialog->Grid->Edit1->Top(), cell.Top + dialog->SG_sysfreq->Top() + 2);
+    Render(dialog, "edacs_options_tall");
+}
+
 TEST_F(EdacsDialog, TypedFrequencyAndOkWriteTheSystemBeforeTheEnd)
 {
     Open("edacs.kls");
