@@ -287,6 +287,21 @@ TEST_F(LtrDialog, HeaderAndFixedColumnOpenNoEditor)
     EXPECT_TRUE(dialog->Grid->Edit1->Visible());
 }
 
+TEST_F(LtrDialog, EnterInTheCheckBoxMovesOnAndKeysPickTheModulation)
+{
+    Open();
+    dialog->CheckBox1->SetFocus();
+    Pump();
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(Focused(), dialog->CB_mod->Widget());
+    QTest::keyClick(Focused(), Qt::Key_Up);
+    EXPECT_EQ(SelectedItemText(*dialog->CB_mod), "FM");
+    dialog->Btn_OKClick(nullptr);
+    EXPECT_EQ(system.Attenuator, "ON");
+    EXPECT_EQ(system.Modulation, "FM");
+}
+
 TEST_F(LtrDialog, CancelKeepsTheSystem)
 {
     Open();
