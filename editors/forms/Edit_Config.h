@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "editors/ConfigEditorSession.h"
+#include "editors/ConfigGridCells.h"
+#include "editors/forms/GridCellEditor.h"
 #include "editors/forms/ConfigPageViews.h"
 #include "platform/core/GridModel.h"
 #include "platform/qt/ComCtrls.h"
@@ -73,6 +75,17 @@ public:
     void PM_CutClick(TObject* sender);
     void PM_PasteClick(TObject* sender);
     void PM_DelClick(TObject* sender);
+    // In-place editing of the service search, custom search, weather and tone-out grids: a
+    // double click (or F2, or Space) opens the column's editor or toggles the cell, a printable
+    // key opens the column's edit box with that character.
+    void SG_CellDblClick(TObject* sender);
+    void SG_CellKeyPress(TObject* sender, char& key);
+    void SG_EDKeyPress(TObject* sender, char& key);
+    void SG_CB_Enter(TObject* sender);
+    void SG_CB_KeyPress(TObject* sender, char& key);
+    void ED_NameChange(TObject* sender);  // ED_CUS and ED_TO: the 16-character rule
+    void SG_EDExit(TObject* sender);      // ED_CUS, ED_WXS, ED_TO
+    void SG_CBExit(TObject* sender);      // CB_CUS, CB_TO, CB_SS
 
     TConfigEditorSession& Session() { return session_; }
 
@@ -112,6 +125,10 @@ public:
     TStringGrid *SG_BCSband, *SG_SS, *SG_CUS, *SG_WXS, *SG_TO, *SG_SQK, *SG_GQK;
     TPopupMenu* PM_Grid;
     TMenuItem *PM_SelAll, *PM_Copy, *PM_Cut, *PM_Paste, *PM_Del;
+    TEdit *ED_CUS, *ED_WXS, *ED_TO;
+    TComboBox *CB_CUS, *CB_TO, *CB_SS;
+    TGridCellEditor CellEditor;
+    int TabItemIndex = -1;
 
 private:
     void BuildMenus();
@@ -119,6 +136,14 @@ private:
     void BuildGrids();
     TStringGrid* AddGrid(TWinControl* parent, TGridModel& model, int left, int top, int height);
     void ShowGroupKeys();
+    void BuildCellEditors();
+    // Which of the edited grids a grid is, and its editors (none where it has none).
+    bool GridKindOf(const TStringGrid* grid, TConfigGrid& kind) const;
+    TEdit* EditOf(TConfigGrid kind) const;
+    TComboBox* ComboOf(TConfigGrid kind) const;
+    void OpenCell(TStringGrid* grid, TConfigGrid kind, int col, int row, const TCellOpening& opening);
+    void EndCellEdit(bool moveOn);
+    bool settingEditor_ = false;
     void WireHandlers();
     void Opened();
     void PushPages();

@@ -128,6 +128,7 @@ void TFrm_Edit_Config::BuildGrids()
     CaptionOver(TS_TO, " Alert ", SG_TO, 6, 7);
     CaptionOver(TS_TO, " Tone A ", SG_TO, 8, 8);
     CaptionOver(TS_TO, " Tone B ", SG_TO, 9, 9);
+    BuildCellEditors();
 }
 
 void TFrm_Edit_Config::ShowGroupKeys()
@@ -166,7 +167,9 @@ void TFrm_Edit_Config::SG_PopEnter(TObject* sender)
 
 void TFrm_Edit_Config::SG_Exit(TObject* sender)
 {
-    if (auto* grid = dynamic_cast<TStringGrid*>(sender)) GridResetSelection(grid->Model());
+    // Opening an in-place editor keeps the cell the editor belongs to.
+    auto* grid = dynamic_cast<TStringGrid*>(sender);
+    if (grid && !CellEditor.Control) GridResetSelection(grid->Model());
     for (TMenuItem* item : {M_E_Cut, M_E_Copy, M_E_Paste}) item->SetEnabled(false);
 }
 

@@ -1,0 +1,223 @@
+// The configuration editor's in-place cell editing offscreen, with real keys: what opens on
+// which column, how Enter, Esc and Tab end an edit, and a refused input keeping its editor.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTest>
+#include <QWidget>
+
+#include "editors/forms/Edit_Config.h"
+#include "model/SystemValues.h"
+#include "model/ValueText.h"
+#include "platform/qt/Application.h"
+#include "tests/editors/FakeEditorHost.h"
+#include "tests/support/EventLoop.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+
+namespace {
+
+void Pump() { ProcessEventsUntil([] { return false; }, 30); }
+
+class ConfigEditorCells : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        application.CreateForm(mainForm);
+        application.CreateForm(form);
+        TStringList lines;
+        ASSERT_TRUE(lines.LoadFromFile(std::string(KALD_TEST_DATA_DIR) + "/filled.klc"));
+        form->Show();
+        ASSERT_TRUE(form->OpenConfig("Filled", &lines));
+        Pump();
+    }
+    // Shows the grid's page, focuses the grid on the cell.
+    void At(TStringGrid* grid, int page, int col, int row)
+    {
+        ASSERT_TRUE(form->PageControl1->SelectPage(page));
+        Pump();
+        grid->SetFocus();
+        Pump();
+        grid->Model().SetCurrentCell(col, row);
+    }
+    static QWidget* Focused() { return QApplication::focusWidget(); }
+    static void Key(Qt::Key key)
+    {
+        QTest::keyClick(Focused(), key);
+        Pump();
+    }
+    // One key at a time: the first opens an editor, which takes the rest.
+    static void Type(const char* text)
+    {
+        for (; *text; ++text) {
+            QTest::keyClick(Focused(), *text);
+            Pump();
+        }
+    }
+
+    ScriptedMessageBoxes boxes;
+    SystemFolder folder{"Police"};
+    FakeEditorHost host{folder.Path()};
+    TApplication application;
+    TForm* mainForm = nullptr;
+    TFrm_Edit_Config* form = nullptr;
+};
+
+TEST_F(ConfigEditorCells, F2OpensTheHoldEditorARefusedTextKeepsItAndEnterStoresTheNext)
+{
+    At(form->SG_CUS, kPageCustom, 12, 2);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(form->ED_CUS->Visible());
+    EXPECT_TRUE(form->ED_CUS->Focused());
+    EXPECT_EQ(form->Modified, 1);
+    form->ED_CUS->SetText("256");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(boxes.Texts(), (std::vector<AnsiString>{"Hold Time is out of range"}));
+    EXPECT_TRUE(form->ED_CUS->Visible());
+    EXPECT_TRUE(form->ED_CUS->Focused());
+    EXPECT_EQ(form->InputValid, 0);
+    EXPECT_EQ(form->SG_CUS->Row(), 2);
+    form->ED_CUS->SetText("12 sec");
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(form->ED_CUS->Visible());
+    EXPECT_EQ(form->InputValid, 1);
+    EXPECT_EQ(form->SG_CUS->Cells(12, 2), " 12");
+    EXPECT_EQ(form->SG_CUS->Row(), 3);
+    EXPECT_TRUE(form->SG_CUS->Focused());
+    form->M_SaveClick(nullptr);
+    EXPECT_EQ(form->Config->CustomSearches[1].HoldTime, "12");
+}
+
+TEST_F(ConfigEditorCells, ATypedCharacterReplacesTheTextAndEscLeavesTheCell)
+{
+    At(form->SG_TO, kPageToneOut, 8, 1);
+    const AnsiString before = form->SG_TO->Cells(8, 1);
+    Type("5");
+    ASSERT_TRUE(form->ED_TO->Visible());
+    EXPECT_EQ(form->ED_TO->Text(), "5");
+    EXPECT_EQ(form->ED_TO->MaxLength(), 6);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(form->ED_TO->Visible());
+    EXPECT_EQ(form->SG_TO->Cells(8, 1), before);
+    EXPECT_EQ(form->Modified, 1);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(ConfigEditorCells, TabStoresTheCellAndMovesOnWrappingAtTheLastCell)
+{
+    At(form->SG_WXS, kPageWeather, 8, 5);
+    Type("012345");
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(form->ED_WXS->Visible());
+    EXPECT_EQ(form->SG_WXS->Cells(8, 5), "012345");
+    EXPECT_EQ(form->SG_WXS->Col(), 9);
+    Type("1");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(boxes.Texts(), (std::vector<AnsiString>{"Invalid FIPS code : 1"}));
+    ASSERT_TRUE(form->ED_WXS->Focused());
+    form->ED_WXS->SetText("---");
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(form->SG_WXS->Cells(9, 5), "---");
+    EXPECT_EQ(form->SG_WXS->Col(), 1);
+    EXPECT_EQ(form->SG_WXS->Row(), 5);
+}
+
+TEST_F(ConfigEditorCells, SpaceTogglesAndALetterOnAToggleDoesNothing)
+{
+    At(form->SG_SS, kPageService, 1, 2);
+    const AnsiString status = form->SG_SS->Cells(1, 2);
+    Key(Qt::Key_Space);
+    EXPECT_NE(form->SG_SS->Cells(1, 2), status);
+    EXPECT_EQ(form->Modified, 1);
+    Type("x");
+    EXPECT_NE(form->SG_SS->Cells(1, 2), status);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(form->SG_SS->Cells(1, 2), status);
+    At(form->SG_CUS, kPageCustom, 11, 1);
+    const AnsiString lockout = form->SG_CUS->Cells(11, 1);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(form->SG_CUS->Cells(11, 1), lockout == "L/O" ? "---" : "L/O");
+}
+
+TEST_F(ConfigEditorCells, AHeaderPressStopsTheDoubleClickUntilADataCellIsPressed)
+{
+    At(form->SG_TO, kPageToneOut, 4, 1);
+    const AnsiString att = form->SG_TO->Cells(4, 1);
+    form->StringGridTitleClicked(form->SG_TO, TMouseButton::mbLeft, {}, 60, 5);
+    Key(Qt::Key_F2);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(form->SG_TO->Cells(4, 1), att);
+    form->StringGridTitleClicked(form->SG_TO, TMouseButton::mbLeft, {}, 60, 60);
+    form->SG_TO->Model().SetCurrentCell(4, 1);
+    Key(Qt::Key_F2);
+    EXPECT_NE(form->SG_TO->Cells(4, 1), att);
+}
+
+TEST_F(ConfigEditorCells, APickListOpensOnTheCellsEntryEnterStoresAndEscKeeps)
+{
+    At(form->SG_SS, kPageService, 2, 1);
+    const AnsiString hold = form->SG_SS->Cells(2, 1);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form->CB_SS->Visible());
+    EXPECT_EQ(form->CB_SS->Items().Count(), 256);
+    EXPECT_EQ(ConvHoldTime('E', form->CB_SS->Text()), hold);
+    form->CB_SS->SetItemIndex(30);
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(form->CB_SS->Visible());
+    EXPECT_EQ(form->SG_SS->Cells(2, 1), " 30 sec");
+    EXPECT_EQ(form->SG_SS->Row(), 2);
+    At(form->SG_TO, kPageToneOut, 5, 3);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form->CB_TO->Visible());
+    EXPECT_EQ(form->CB_TO->Text(), "INFINITE");
+    form->CB_TO->SetItemIndex(0);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(form->CB_TO->Visible());
+    EXPECT_EQ(form->SG_TO->Cells(5, 3), "INFINITE");
+}
+
+TEST_F(ConfigEditorCells, ACoarserStepRoundsBothBoundsAndReportsABoundItCannotTake)
+{
+    TGridModel& grid = form->SG_CUS->Model();
+    grid.SetCell(3, 2, "  28.0050");
+    grid.SetCell(4, 2, "1400.0000");
+    At(form->SG_CUS, kPageCustom, 5, 2);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form->CB_CUS->Visible());
+    form->CB_CUS->SetItemIndex(StepIndex("10k"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(5, 2), "10k");
+    EXPECT_EQ(grid.Cells(3, 2), "  28.0100");
+    EXPECT_EQ(grid.Cells(4, 2), "1400.0000");
+    EXPECT_EQ(boxes.Texts(), (std::vector<AnsiString>{"Frequency out of range : 1400.0000"}));
+}
+
+TEST_F(ConfigEditorCells, ASeventeenthCharacterOfANameIsUndone)
+{
+    At(form->SG_CUS, kPageCustom, 2, 3);
+    Type("ABCDEFGHIJKLMNOPQ");
+    ASSERT_TRUE(form->ED_CUS->Visible());
+    EXPECT_EQ(form->ED_CUS->Text(), "ABCDEFGHIJKLMNOP");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(form->SG_CUS->Cells(2, 3), "ABCDEFGHIJKLMNOP");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigEditorCells, OpenEditorsCanBePictured)
+{
+    const char* dir = std::getenv("KALD_GRAB_DIR");
+    if (!dir) GTEST_SKIP() << "KALD_GRAB_DIR not set";
+    At(form->SG_CUS, kPageCustom, 2, 3);
+    Key(Qt::Key_F2);
+    form->Widget()->grab().save(QString::fromLatin1(dir) + "/config-cell-edit.png");
+    Key(Qt::Key_Escape);
+    At(form->SG_TO, kPageToneOut, 3, 2);
+    Key(Qt::Key_F2);
+    form->Widget()->grab().save(QString::fromLatin1(dir) + "/config-cell-list.png");
+}
+
+}  // namespace
