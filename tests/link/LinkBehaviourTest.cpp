@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "link/SerialComm.h"
+#include "tests/link/CountingPort.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/support/MemoryScannerPort.h"
 #include "tests/support/PtyScanner.h"
@@ -45,27 +46,6 @@ private:
     MemoryScannerPort port_{&scanner};
 };
 
-// Counts the lines that went out and came in, so that the rig knows when the line is quiet.
-class CountingPort : public TCommPortOverComm {
-public:
-    using TCommPortOverComm::TCommPortOverComm;
-    void SendSerialData(const TStringList& lines, bool useSleepTime) override
-    {
-        for (const auto& line : lines) sent += line.empty() ? 0 : 1;
-        TCommPortOverComm::SendSerialData(lines, useSleepTime);
-    }
-    void SetOnReceiveData(TReceiveDataEvent handler) override
-    {
-        TCommPortOverComm::SetOnReceiveData(
-            [this, handler](TObject* sender, const char* buffer, uint16_t length) {
-                ++received;
-                if (handler) handler(sender, buffer, length);
-            });
-    }
-    size_t sent = 0;
-    size_t received = 0;
-};
-
 class PtyRig : public LinkRig {
 public:
     explicit PtyRig(int latencyMs = 0) : pty_(scanner, latencyMs) {}
@@ -73,9 +53,7 @@ public:
     std::string PortName() override { return pty_.PortName(); }
     void Settle() override
     {
-        ASSERT_TRUE(window_.RunUntil([&] {
-            return pty_.Handled() >= port_.sent && port_.received >= pty_.LinesWritten();
-        }));
+        ASSERT_TRUE(window_.RunUntil([&] { return port_.Quiet(pty_); }));
     }
     bool RunUntil(const std::function<bool()>& done) override { return window_.RunUntil(done); }
 

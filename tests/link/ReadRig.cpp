@@ -4,22 +4,7 @@
 
 #include "tests/support/ScannerMemoryServer.h"
 
-void PtyReadRig::CountingPort::SendSerialData(const TStringList& lines, bool useSleepTime)
-{
-    for (const auto& line : lines) sent += line.empty() ? 0 : 1;
-    TCommPortOverComm::SendSerialData(lines, useSleepTime);
-}
-
-void PtyReadRig::CountingPort::SetOnReceiveData(TReceiveDataEvent handler)
-{
-    TCommPortOverComm::SetOnReceiveData(
-        [this, handler](TObject* sender, const char* buffer, uint16_t length) {
-            ++received;
-            if (handler) handler(sender, buffer, length);
-        });
-}
-
-void PtyReadRig::CountingPort::SetOnRequestHangup(TNotifyEvent handler)
+void PtyReadRig::HangupCountingPort::SetOnRequestHangup(TNotifyEvent handler)
 {
     TCommPortOverComm::SetOnRequestHangup([this, handler](TObject* sender) {
         ++hangups;
@@ -31,8 +16,7 @@ void PtyReadRig::Settle()
 {
     // Quiet means: every command answered, every reply delivered, and a hang-up reported.
     ASSERT_TRUE(window_.RunUntil([&] {
-        return pty_.Handled() >= port_.sent && port_.received >= pty_.LinesWritten() &&
-               (!hungUp_ || port_.hangups > 0);
+        return port_.Quiet(pty_) && (!hungUp_ || port_.hangups > 0);
     }));
 }
 

@@ -12,6 +12,7 @@
 #include "link/CommandLink.h"
 #include "link/ScannerReading.h"
 #include "link/SerialComm.h"
+#include "tests/link/CountingPort.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/support/MemoryScannerPort.h"
 #include "tests/support/PtyScanner.h"
@@ -82,15 +83,11 @@ public:
     void Settle() override;
 
 private:
-    // Counts the lines that went out and came in, so that the rig knows when the line is quiet.
-    class CountingPort : public TCommPortOverComm {
+    // Counts the hang-ups reported too, as the scanner can pull the cable.
+    class HangupCountingPort : public CountingPort {
     public:
-        using TCommPortOverComm::TCommPortOverComm;
-        void SendSerialData(const TStringList& lines, bool useSleepTime) override;
-        void SetOnReceiveData(TReceiveDataEvent handler) override;
+        using CountingPort::CountingPort;
         void SetOnRequestHangup(TNotifyEvent handler) override;
-        size_t sent = 0;
-        size_t received = 0;
         size_t hangups = 0;
     };
 
@@ -101,7 +98,7 @@ private:
                         if (out.hangup) hungUp_ = true;
                     }};
     TComm comm_{window_.Poster()};
-    CountingPort port_;
+    HangupCountingPort port_;
 };
 
 struct ReadRigKind {

@@ -47,21 +47,6 @@ ScannerMemory CheckedScanner::Memory() const
     return memory_;
 }
 
-void WriteRig::CountingPort::SendSerialData(const TStringList& lines, bool useSleepTime)
-{
-    for (const auto& line : lines) rig_.sent += line.empty() ? 0 : 1;
-    TCommPortOverComm::SendSerialData(lines, useSleepTime);
-}
-
-void WriteRig::CountingPort::SetOnReceiveData(TReceiveDataEvent handler)
-{
-    TCommPortOverComm::SetOnReceiveData(
-        [this, handler](TObject* sender, const char* buffer, uint16_t length) {
-            ++rig_.received;
-            if (handler) handler(sender, buffer, length);
-        });
-}
-
 namespace {
 
 TWriteServices RigServices(WriteRecorder& rec, const std::string& folder, const std::string& port)
@@ -108,8 +93,7 @@ void WriteRig::Load(const TStringList& lines)
 
 void WriteRig::Settle()
 {
-    ASSERT_TRUE(window_.RunUntil(
-        [&] { return pty_.Handled() >= sent && received >= pty_.LinesWritten(); }));
+    ASSERT_TRUE(window_.RunUntil([&] { return port_.Quiet(pty_); }));
     window_.RunPending();
 }
 

@@ -11,6 +11,7 @@
 #include "link/OaP_Transmitter.h"
 #include "link/SerialComm.h"
 #include "link/WriteSession.h"
+#include "tests/link/CountingPort.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/link/WriteFakes.h"
 #include "tests/support/PtyScanner.h"
@@ -55,25 +56,14 @@ public:
     TempFolder folder;
     SimScanner scanner;
     CheckedScanner checked{scanner};
-    size_t sent = 0;
-    size_t received = 0;
 
 private:
-    class CountingPort : public TCommPortOverComm {
-    public:
-        CountingPort(TComm& comm, WriteRig& rig) : TCommPortOverComm(comm), rig_(rig) {}
-        void SendSerialData(const TStringList& lines, bool useSleepTime) override;
-        void SetOnReceiveData(TReceiveDataEvent handler) override;
-
-    private:
-        WriteRig& rig_;
-    };
     void Settle();
 
     WindowQueue window_;
     PtyScanner pty_{scanner};
     TComm comm_{window_.Poster()};
-    CountingPort port_{comm_, *this};
+    CountingPort port_{comm_};
 
 public:
     TCommandLink link{port_, linkRec.Services()};

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "link/SerialComm.h"
+#include "tests/link/CountingPort.h"
 #include "online/IdLog.h"
 #include "online/Lockouts.h"
 #include "online/OnlineSession.h"
@@ -15,7 +16,6 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/CommaText.h"
 #include "tests/link/LinkFixture.h"
-#include "tests/online/CountingPort.h"
 #include "tests/support/ExtendedResponder.h"
 #include "tests/support/PtyScanner.h"
 #include "tests/support/WindowQueue.h"
@@ -63,8 +63,7 @@ protected:
     }
     void Settle()
     {
-        ASSERT_TRUE(window.RunUntil(
-            [&] { return pty.Handled() >= port.sent && port.received >= pty.LinesWritten(); }));
+        ASSERT_TRUE(window.RunUntil([&] { return port.Quiet(pty); }));
     }
     void Tick(int ms)
     {

@@ -10,8 +10,8 @@
 #include <QWheelEvent>
 
 #include "link/CommPort.h"
-#include "tests/online/CountingPort.h"
 #include "link/SerialComm.h"
+#include "tests/link/CountingPort.h"
 #include "online/forms/QM740C.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/support/OnlineResponder.h"
@@ -48,8 +48,7 @@ protected:
 
     void Settle()
     {
-        ASSERT_TRUE(window.RunUntil(
-            [&] { return pty.Handled() >= port.sent && port.received >= pty.LinesWritten(); }));
+        ASSERT_TRUE(window.RunUntil([&] { return port.Quiet(pty); }));
     }
     void Tick(int ms)
     {

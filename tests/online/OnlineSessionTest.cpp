@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "link/CommPort.h"
-#include "tests/online/CountingPort.h"
 #include "link/SerialComm.h"
+#include "tests/link/CountingPort.h"
 #include "online/OnlineSession.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/online/LcdPictures.h"
@@ -65,8 +65,7 @@ protected:
     // Until every command sent has been answered and every reply has reached the link.
     void Settle()
     {
-        ASSERT_TRUE(window.RunUntil(
-            [&] { return pty.Handled() >= port.sent && port.received >= pty.LinesWritten(); }));
+        ASSERT_TRUE(window.RunUntil([&] { return port.Quiet(pty); }));
     }
     // Time passes in small steps, the line settling after each.
     void Tick(int ms)

@@ -3,6 +3,7 @@
 // line is quiet: every command answered and every reply delivered.
 
 #include "link/CommPort.h"
+#include "tests/support/PtyScanner.h"
 
 class CountingPort : public TCommPortOverComm {
 public:
@@ -19,6 +20,12 @@ public:
             if (handler) handler(s, b, n);
         });
     }
+    // The scanner on the other end has answered all it was sent, and all it wrote has come in.
+    bool Quiet(const PtyScanner& pty) const
+    {
+        return pty.Handled() >= sent && received >= pty.LinesWritten();
+    }
+
     size_t sent = 0;
     size_t received = 0;
 };
