@@ -2,7 +2,7 @@
 // header row), offscreen: filling it cell by cell and painting what it shows.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QWidget>
 #include <QPixmap>
 
 #include "platform/qt/Form.h"
@@ -36,13 +36,3 @@ void BM_FillStringGridAndPaint(benchmark::State& state)
 BENCHMARK(BM_FillStringGridAndPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
