@@ -38,7 +38,7 @@ std::array<AnsiString, kFormTableSize> FormPlacements;
 
 AnsiString FormatPlacement(const PlacementRect& rect)
 {
-    return "(" + IntToStr(rect.Left) + "," + IntToStr(rect.Top) + "," + IntToStr(rect.Width) +
+    return '(' + IntToStr(rect.Left) + "," + IntToStr(rect.Top) + "," + IntToStr(rect.Width) +
            "," + IntToStr(rect.Height) + ")";
 }
 

@@ -9,7 +9,7 @@
 static void BM_ReadSettingsText(benchmark::State& state)
 {
     std::string text = "[Screen]\n";
-    for (int64_t k = 0; k < state.range(0); ++k) text += "F" + std::to_string(k) + "=(1,2,3,4)\n";
+    for (int64_t k = 0; k < state.range(0); ++k) text += 'F' + std::to_string(k) + "=(1,2,3,4)\n";
     for (auto _ : state) {
         TMemIniFile ini("");
         ini.SetText(text);

@@ -50,7 +50,7 @@ TStringList LargeSystemLines()
     for (int i = 0; i < 2500; ++i) {
         TKALD_channel& channel = group.AddChannel();
         channel.Name = "Channel " + IntToStr(i);
-        channel.Frequency = "0" + IntToStr(1440000 + i * 125).substr(0, 7);
+        channel.Frequency = '0' + IntToStr(1440000 + i * 125).substr(0, 7);
         channel.Step = "1250";
     }
     TStringList lines;

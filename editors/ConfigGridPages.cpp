@@ -71,7 +71,7 @@ void TCustomSearchPage::Layout()
                 "Step", "Mod.", "Delay\r(sec)", "Att.", "Data\rSkip", "C-Ch\rOnly", "L/O", "Hold\r(sec)"},
                {3, 5, 15, 9, 9, 7, 6, 4, 3, 4, 4, 4, 4});
     Grid.SetRowHeight(0, kHeaderRowHeight);
-    for (int r = 1; r <= kCustomSearchCount; ++r) Grid.SetCell(0, r, " " + IntToStr(IndexOfSlot(r - 1)));
+    for (int r = 1; r <= kCustomSearchCount; ++r) Grid.SetCell(0, r, ' ' + IntToStr(IndexOfSlot(r - 1)));
 }
 
 namespace {

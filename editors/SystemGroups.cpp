@@ -21,6 +21,12 @@ bool IsDigits(std::string_view text)
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+AnsiString ZeroPadded(int value, size_t width)
+{
+    const AnsiString digits = IntToStr(value);
+    return AnsiString(width - std::min(digits.size(), width), '0') + digits;
+}
+
 }  // namespace
 
 AnsiString NewGroupName(const std::vector<AnsiString>& names, int maxGroups)
@@ -54,9 +60,8 @@ AnsiString NewCarName(const std::vector<AnsiString>& names, int tableSize)
     for (int s = 0; s < tableSize; ++s) {
         if (used[static_cast<size_t>(s)]) continue;
         if (s < 10) return IntToStr(s) + "  ";
-        if (s < 110) return (s - 10 < 10 ? "0" : "") + IntToStr(s - 10) + " ";
-        AnsiString digits = IntToStr(s - 110);
-        return AnsiString(3 - std::min<size_t>(digits.size(), 3), '0') + digits;
+        if (s < 110) return ZeroPadded(s - 10, 2) + " ";
+        return ZeroPadded(s - 110, 3);
     }
     return {};
 }

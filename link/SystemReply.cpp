@@ -12,7 +12,7 @@ namespace {
 
 AnsiString AsReported(char, std::string_view text) { return AnsiString(text); }
 
-AnsiString Braced(std::string_view caption) { return "{" + AnsiString(caption) + "}"; }
+AnsiString Braced(std::string_view caption) { return '{' + AnsiString(caption) + '}'; }
 
 // A name the scanner made up for an unnamed item keeps its braces, so it is not taken for the
 // user's.

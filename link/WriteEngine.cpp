@@ -273,7 +273,7 @@ bool TWriteSession::TakeNextLine(AnsiString& command, bool onAir)
         if (ProgressPosition < ProgressMax) ++ProgressPosition;
         int percent = ProgressMax > 0 ? ProgressPosition * 100 / ProgressMax : 100;
         if (!onAir) percent = std::min(percent, 99);
-        PercentText = "(" + IntToStr(percent) + "%)";
+        PercentText = '(' + IntToStr(percent) + "%)";
         Changed(events_.ProgressChanged);
         if (line.compare(0, 2, "//") != 0) {
             command = line;

@@ -381,7 +381,7 @@ void AddSystemQuickKeys(const AnsiString& keys, TStringList& lines)
         line += IntToStr(static_cast<long long>(n)) + ", ";
         if (line.size() >= 40) {
             lines.Add(line.substr(0, line.size() - 2));
-            line = "\t";
+            line = '\t';
         }
     }
     if (!any) line += "None  ";

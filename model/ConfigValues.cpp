@@ -289,7 +289,7 @@ AnsiString ToneOutFrequency(ConvMode mode, std::string_view text, AnsiString& er
     // Without a point the text counts tenths of a hertz: the stored 10000 is 1000.0 Hz.
     AnsiString whole, tenths;
     if (const size_t point = value.find('.'); point != AnsiString::npos) {
-        whole = "0" + value.substr(0, point);
+        whole = '0' + value.substr(0, point);
         tenths = value.substr(point + 1) + "0";
     } else if (value.size() < 2) {
         whole = "0";

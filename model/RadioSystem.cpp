@@ -40,8 +40,8 @@ void TKALD_channel::Clear()
     Lockout = "UNLOCKED";
     Priority = "OFF";
     Attenuator = "OFF";
-    AlertMode = "0";
-    AlertLevel = "1";
+    AlertMode = '0';
+    AlertLevel = '1';
 }
 
 void TKALD_tgid::Clear()
@@ -66,7 +66,7 @@ void TKALD_cgroup::Clear()
     FreeList();
     CreateList();
     Name.clear();
-    QuickKey = ".";
+    QuickKey = '.';
     Lockout = "UNLOCKED";
 }
 
@@ -92,7 +92,7 @@ void TKALD_tgroup::Clear()
     FreeList();
     CreateList();
     Name.clear();
-    QuickKey = ".";
+    QuickKey = '.';
     Lockout = "UNLOCKED";
 }
 

@@ -88,7 +88,7 @@ void ClearBandPlan(TKALD_system& system)
 void DefaultFleetMap(TKALD_system& system)
 {
     if (!system.FleetMapPreset.empty()) return;
-    system.FleetMapPreset = "0";
+    system.FleetMapPreset = '0';
     for (auto& block : system.FleetMapBlock) block = "11";
     for (int i = 0; i < 3; ++i) system.BandPlan[static_cast<size_t>(i)].clear();
 }

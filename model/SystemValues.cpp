@@ -182,7 +182,10 @@ AnsiString AlertText(ConvMode mode, int value, const char* zeroWord)
 AnsiString NumberList(const char* first, int last)
 {
     AnsiString list = first;
-    for (int i = 1; i <= last; ++i) list += "," + IntToStr(i);
+    for (int i = 1; i <= last; ++i) {
+        list += ',';
+        list += IntToStr(i);
+    }
     return list;
 }
 

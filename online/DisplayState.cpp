@@ -22,7 +22,7 @@ bool SplitStatus(const AnsiString& reply, TStringList& lines, AnsiString& status
     if (b < 5 || b > 9) {
         lines.Add("1111");
         for (int i = 0; i < 8; ++i) lines.Add(kBlankLine);
-        statusChar = "0";
+        statusChar = '0';
         return true;
     }
     const AnsiString form = body.substr(0, b - 1);
