@@ -1,7 +1,5 @@
 #include "online/Lockouts.h"
 
-#include <cstdio>
-
 namespace {
 template <class F, class... A>
 void Call(const F& f, A&&... args)
@@ -39,9 +37,9 @@ AnsiString CommandDigits(const AnsiString& item)
         if (decimals >= 0) ++decimals;
     }
     for (int d = decimals < 0 ? 0 : decimals; d < 4; ++d) units *= 10;
-    char text[16];
-    std::snprintf(text, sizeof text, "%08ld", units);
-    return text;
+    AnsiString digits = std::to_string(units);
+    if (digits.size() < 8) digits.insert(0, 8 - digits.size(), '0');
+    return digits;
 }
 }  // namespace
 
@@ -139,7 +137,9 @@ void TLockouts::UnlockNextSelected()
         attempts_ = 0;
     }
     ++attempts_;
-    Send("ULF," + CommandDigits(item), Waiting::Ulf);
+    AnsiString command = "ULF,";
+    command += CommandDigits(item);
+    Send(command, Waiting::Ulf);
 }
 
 void TLockouts::LockoutReply(const AnsiString& reply)
