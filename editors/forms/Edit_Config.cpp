@@ -71,9 +71,9 @@ void TFrm_Edit_Config::BuildMenus()
     M_E_Undo = AddItem(M_Edit, "Undo");
     M_E_Undo->SetVisible(false);
     M_E_Undo->SetEnabled(false);
-    M_E_Cut = AddItem(M_Edit, "Cut Row");
-    M_E_Copy = AddItem(M_Edit, "Copy Row");
-    M_E_Paste = AddItem(M_Edit, "Paste Row");
+    M_E_Cut = AddItem(M_Edit, "Cut Row", Handler(this, &TFrm_Edit_Config::M_E_CutClick));
+    M_E_Copy = AddItem(M_Edit, "Copy Row", Handler(this, &TFrm_Edit_Config::M_E_CopyClick));
+    M_E_Paste = AddItem(M_Edit, "Paste Row", Handler(this, &TFrm_Edit_Config::M_E_PasteClick));
     for (TMenuItem* item : {M_E_Cut, M_E_Copy, M_E_Paste}) item->SetEnabled(false);
     M_E_AS = AddItem(M_Edit, "Add from Data Base", Handler(this, &TFrm_Edit_Config::Button10Click));
     M_E_ES = AddItem(M_Edit, "Edit System");

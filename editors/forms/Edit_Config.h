@@ -86,6 +86,10 @@ public:
     void ED_NameChange(TObject* sender);  // ED_CUS and ED_TO: the 16-character rule
     void SG_EDExit(TObject* sender);      // ED_CUS, ED_WXS, ED_TO
     void SG_CBExit(TObject* sender);      // CB_CUS, CB_TO, CB_SS
+    // The Edit menu's row clipboard on the custom search and weather grids.
+    void M_E_CutClick(TObject* sender);
+    void M_E_CopyClick(TObject* sender);
+    void M_E_PasteClick(TObject* sender);
 
     TConfigEditorSession& Session() { return session_; }
 
@@ -143,6 +147,8 @@ private:
     TComboBox* ComboOf(TConfigGrid kind) const;
     void OpenCell(TStringGrid* grid, TConfigGrid kind, int col, int row, const TCellOpening& opening);
     void EndCellEdit(bool moveOn);
+    // The grid of the row clipboard on the shown page; none on other pages.
+    TStringGrid* RowClipboardGrid() const;
     bool settingEditor_ = false;
     void WireHandlers();
     void Opened();

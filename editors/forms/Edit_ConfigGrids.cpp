@@ -2,6 +2,7 @@
 // pages lay them out, and what every grid shares: keys, header clicks, the painter, the focus
 // states of the Edit menu and the pop-up menu.
 
+#include "editors/ConfigRowClipboard.h"
 #include "editors/forms/Edit_Config.h"
 #include "editors/forms/GridCellEditor.h"
 #include "platform/qt/Dialogs.h"
@@ -198,4 +199,43 @@ void TFrm_Edit_Config::PM_DelClick(TObject*)
 {
     Modified = 1;
     GridClearSelection(PM_Grid->PopupComponent());
+}
+
+TStringGrid* TFrm_Edit_Config::RowClipboardGrid() const
+{
+    switch (PageControl1->ActivePageIndex()) {
+    case kPageCustom: return SG_CUS;
+    case kPageWeather: return SG_WXS;
+    default: return nullptr;
+    }
+}
+
+void TFrm_Edit_Config::M_E_CopyClick(TObject*)
+{
+    TStringGrid* grid = RowClipboardGrid();
+    if (!grid) return;
+    GridSelectWholeRows(*grid);
+    // The rows go to the system clipboard as text too.
+    GridCopyToClipboard(*grid);
+    CopyGridRow(grid->Model(), grid->Row(), RowClipboard);
+    M_E_Paste->SetEnabled(true);
+}
+
+void TFrm_Edit_Config::M_E_CutClick(TObject*)
+{
+    TStringGrid* grid = RowClipboardGrid();
+    if (!grid) return;
+    GridSelectWholeRows(*grid);
+    GridCopyToClipboard(*grid);
+    CutGridRow(grid->Model(), grid->Row(), RowClipboard);
+    Modified = 1;
+    M_E_Paste->SetEnabled(true);
+}
+
+void TFrm_Edit_Config::M_E_PasteClick(TObject*)
+{
+    TStringGrid* grid = RowClipboardGrid();
+    if (!grid || !PasteGridRow(grid->Model(), grid->Row(), RowClipboard)) return;
+    GridSelectWholeRows(*grid);
+    Modified = 1;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
@@ -218,6 +220,44 @@ TEST_F(ConfigEditorCells, OpenEditorsCanBePictured)
     At(form->SG_TO, kPageToneOut, 3, 2);
     Key(Qt::Key_F2);
     form->Widget()->grab().save(QString::fromLatin1(dir) + "/config-cell-list.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigEditorCells, PasteRowKeepsTheRowsNumberAndCutEmptiesTheRow)
+{
+    At(form->SG_CUS, kPageCustom, 2, 7);
+    const std::vector<AnsiString> seventh = form->SG_CUS->Model().RowCells(7);
+    ASSERT_TRUE(form->M_E_Cut->Enabled());
+    form->M_E_Cut->Click();
+    EXPECT_EQ(form->SG_CUS->Cells(0, 7), seventh[0]);
+    EXPECT_EQ(form->SG_CUS->Cells(2, 7), "");
+    EXPECT_EQ(form->SG_CUS->Cells(12, 7), "");
+    EXPECT_EQ(form->Modified, 1);
+    EXPECT_TRUE(form->M_E_Paste->Enabled());
+    form->SG_CUS->Model().SetCurrentCell(2, 3);
+    form->M_E_Paste->Click();
+    std::vector<AnsiString> expected = seventh;
+    expected[0] = " 3";
+    EXPECT_EQ(form->SG_CUS->Model().RowCells(3), expected);
+    form->M_SaveClick(nullptr);
+    EXPECT_EQ(form->Config->CustomSearches[2].Index, "3");
+    EXPECT_EQ(form->Config->CustomSearches[2].LowerLimit, "04060000");
+}
+
+TEST_F(ConfigEditorCells, TheToneOutRowNumberedZeroIsTheRecordOfIndexZero)
+{
+    At(form->SG_TO, kPageToneOut, 1, 10);
+    EXPECT_EQ(form->SG_TO->Cells(0, 10), "0");
+    Type("Z");
+    Key(Qt::Key_Return);
+    form->M_SaveClick(nullptr);
+    const auto& tones = form->Config->ToneOuts;
+    const auto zero = std::find_if(tones.begin(), tones.end(), [](const auto& t) { return t.Index == "0"; });
+    ASSERT_NE(zero, tones.end());
+    EXPECT_EQ(zero->Name, ConvAlphaTag('E', "Z"));
 }
 
 }  // namespace

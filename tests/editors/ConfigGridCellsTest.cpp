@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/ConfigGridCells.h"
+#include "editors/ConfigRowClipboard.h"
 #include "editors/NameRules.h"
 
 namespace {
@@ -190,6 +191,21 @@ TEST(ConfigCellPick, ANewStepRoundsBothBoundsAndReportsEachThatFails)
     EXPECT_EQ(lower, " 155.2250");
     EXPECT_EQ(upper, "1400.0000");
     EXPECT_EQ(messages, (std::vector<AnsiString>{"Frequency out of range : 1400.0000"}));
+}
+
+TEST(ConfigRowClipboard, AnEmptyClipboardPastesNothing)
+{
+    TGridModel grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(3);
+    grid.SetRowCells(1, {" 1", "a", "b"});
+    TStringList clipboard;
+    EXPECT_FALSE(PasteGridRow(grid, 1, clipboard));
+    EXPECT_EQ(grid.RowCells(1), (std::vector<AnsiString>{" 1", "a", "b"}));
+    CutGridRow(grid, 1, clipboard);
+    EXPECT_EQ(grid.RowCells(1), (std::vector<AnsiString>{" 1", "", ""}));
+    EXPECT_TRUE(PasteGridRow(grid, 2, clipboard));
+    EXPECT_EQ(grid.RowCells(2), (std::vector<AnsiString>{"", "a", "b"}));
 }
 
 }  // namespace
