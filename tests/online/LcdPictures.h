@@ -1,6 +1,6 @@
 #pragma once
-// The LCD pictures the tests compare with, as binary PPM files (P6, 8 bits a channel), so that
-// the Qt-free tests can read them. KALD_WRITE_PICTURES=<folder> writes what was rendered there
+// The LCD pictures the tests compare with: what a status reply renders to, and binary PPM files
+// (P6, 8 bits a channel), so that the Qt-free tests can read them. KALD_WRITE_PICTURES=<folder> writes what was rendered there
 // instead, to inspect or to commit a deliberate change of the look.
 
 #include <cstdlib>
@@ -10,7 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "online/DisplayState.h"
 #include "online/LcdImage.h"
+#include "online/LcdRenderer.h"
 
 inline std::optional<TLcdImage> ReadPpm(const std::string& path)
 {
@@ -27,6 +29,16 @@ inline std::optional<TLcdImage> ReadPpm(const std::string& path)
             image.SetPixel(x, y, (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | rgb[2]);
         }
     return image;
+}
+
+// What the LCD shows for a status reply.
+inline TLcdImage Render(const std::string& reply)
+{
+    TDisplayState display;
+    display.ParseStatus(reply);
+    TLcdRenderer renderer;
+    renderer.Redraw(display);
+    return renderer.Image();
 }
 
 inline bool WritePpm(const std::string& path, const TLcdImage& image)

@@ -26,15 +26,6 @@ std::string Codes(int first, int count)
     return text;
 }
 
-TLcdImage Render(const std::string& reply)
-{
-    TDisplayState display;
-    display.ParseStatus(reply);
-    TLcdRenderer renderer;
-    renderer.Redraw(display);
-    return renderer.Image();
-}
-
 // The cell at (x, y) shows the glyph; opaque cells also have their unset pixels on the backlight.
 ::testing::AssertionResult CellShows(const TLcdImage& image, int x, int y, const TGlyph& glyph)
 {

@@ -20,15 +20,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TLcdImage Rendered(const std::string& reply)
-{
-    TDisplayState display;
-    display.ParseStatus(reply);
-    TLcdRenderer renderer;
-    renderer.Redraw(display);
-    return renderer.Image();
-}
-
 class OnlineSessionTest : public ::testing::Test {
 protected:
     OnlineSessionTest()
@@ -137,7 +128,7 @@ TEST_F(OnlineSessionTest, TheLcdMirrorsTheScannersDisplay)
     Settle();
     Tick(800);
     EXPECT_EQ(session.Display.Text(1), OnlineResponder::Line("HOLD"));
-    EXPECT_TRUE(session.Lcd() == Rendered(responder.StatusReply()));
+    EXPECT_TRUE(session.Lcd() == Render(responder.StatusReply()));
     EXPECT_FALSE(session.Lcd() == *expected);
 }
 
