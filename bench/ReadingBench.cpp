@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BareLine.h"
@@ -23,6 +25,29 @@
 #include "tests/support/WindowQueue.h"
 
 namespace {
+
+// The reading over a port at 115200 baud, the link handing it the scanner's replies.
+struct BenchReading {
+    BenchReading(TCommPort& port, std::function<AnsiString()> portName)
+        : link(port, QuietLink()), reading(link, Services(std::move(portName)))
+    {
+        TLinkClients clients;
+        clients.ScannerViewReply = [this](uint8_t code, const AnsiString& reply) {
+            reading.OnScannerReply(code, reply);
+        };
+        link.SetClients(clients);
+    }
+    static TScannerReadServices Services(std::function<AnsiString()> portName)
+    {
+        TScannerReadServices services;
+        services.BaudRate = [] { return 115200; };
+        services.PortName = std::move(portName);
+        return services;
+    }
+
+    TCommandLink link;
+    TScannerReading reading;
+};
 
 void BM_FullReadOverPseudoTerminalAgainstBare(benchmark::State& state)
 {
@@ -38,16 +63,8 @@ void BM_FullReadOverPseudoTerminalAgainstBare(benchmark::State& state)
     WindowQueue window;
     TComm comm(window.Poster());
     TCommPortOverComm port(comm);
-    TCommandLink link(port, QuietLink());
-    TScannerReadServices services;
-    services.BaudRate = [] { return 115200; };
-    services.PortName = [&] { return AnsiString(linkScanner.PortName()); };
-    TScannerReading reading(link, services);
-    TLinkClients clients;
-    clients.ScannerViewReply = [&](uint8_t code, const AnsiString& reply) {
-        reading.OnScannerReply(code, reply);
-    };
-    link.SetClients(clients);
+    BenchReading bench(port, [&] { return AnsiString(linkScanner.PortName()); });
+    TScannerReading& reading = bench.reading;
 
     size_t exchanges = 0;
     double linkSeconds = 0;
@@ -96,16 +113,8 @@ void BM_FullReadInMemory(benchmark::State& state)
     SimScanner scanner;
     ServeScannerMemory(scanner, memory);  // as MemoryScanner serves it over the line
     MemoryScannerPort port(&scanner);
-    TCommandLink link(port, QuietLink());
-    TScannerReadServices services;
-    services.BaudRate = [] { return 115200; };
-    services.PortName = [] { return AnsiString("/dev/ttyUSB0"); };
-    TScannerReading reading(link, services);
-    TLinkClients clients;
-    clients.ScannerViewReply = [&](uint8_t code, const AnsiString& reply) {
-        reading.OnScannerReply(code, reply);
-    };
-    link.SetClients(clients);
+    BenchReading bench(port, [] { return AnsiString("/dev/ttyUSB0"); });
+    TScannerReading& reading = bench.reading;
     size_t exchanges = 0;
     for (auto _ : state) {
         const size_t before = scanner.CommandCount();
