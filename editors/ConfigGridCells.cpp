@@ -163,6 +163,17 @@ TCellCheckResult CheckTone(std::string_view typed)
     return Store(tone);
 }
 
+// A band limit: digits with at most one point, no range test.
+TCellCheckResult CheckBandLimit(std::string_view typed)
+{
+    AnsiString text = Trim(typed);
+    if (text.empty()) return {};
+    if (text.find('.') == AnsiString::npos) text += '.';
+    const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    if (!digits || std::count(text.begin(), text.end(), '.') > 1) return Refuse("Invalid frequency");
+    return Store(ConvFrequency('E', text));
+}
+
 TCellCheckResult CheckFips(std::string_view typed)
 {
     if (Trim(typed).empty()) return {};
@@ -177,6 +188,9 @@ TCellCheckResult CheckFips(std::string_view typed)
 TCellOpening OpenConfigCell(TConfigGrid grid, int col, const AnsiString& cell)
 {
     switch (grid) {
+    case TConfigGrid::Broadcast:
+        if (col == 1 || col == 2) return Edit(cell, kCustomEditLength);
+        return {};
     case TConfigGrid::Service: return OpenService(col, cell);
     case TConfigGrid::Custom: return OpenCustom(col, cell);
     case TConfigGrid::Weather: return OpenWeather(col, cell);
@@ -197,6 +211,7 @@ TCellCheckResult CheckConfigCell(TConfigGrid grid, int col, std::string_view typ
                                  std::string_view stepCell)
 {
     switch (grid) {
+    case TConfigGrid::Broadcast: return CheckBandLimit(typed);
     case TConfigGrid::Custom:
         switch (col) {
         case CustomCol::Name: return CheckName(typed, fitsText);

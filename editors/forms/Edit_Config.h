@@ -75,7 +75,7 @@ public:
     void PM_CutClick(TObject* sender);
     void PM_PasteClick(TObject* sender);
     void PM_DelClick(TObject* sender);
-    // In-place editing of the service search, custom search, weather and tone-out grids: a
+    // In-place editing of the broadcast band, service search, custom search, weather and tone-out grids: a
     // double click (or F2, or Space) opens the column's editor or toggles the cell, a printable
     // key opens the column's edit box with that character.
     void SG_CellDblClick(TObject* sender);
@@ -84,7 +84,7 @@ public:
     void SG_CB_Enter(TObject* sender);
     void SG_CB_KeyPress(TObject* sender, char& key);
     void ED_NameChange(TObject* sender);  // ED_CUS and ED_TO: the 16-character rule
-    void SG_EDExit(TObject* sender);      // ED_CUS, ED_WXS, ED_TO
+    void SG_EDExit(TObject* sender);      // ED_BCS, ED_CUS, ED_WXS, ED_TO
     void SG_CBExit(TObject* sender);      // CB_CUS, CB_TO, CB_SS
     // The Edit menu's row clipboard on the custom search and weather grids.
     void M_E_CutClick(TObject* sender);
@@ -129,7 +129,7 @@ public:
     TStringGrid *SG_BCSband, *SG_SS, *SG_CUS, *SG_WXS, *SG_TO, *SG_SQK, *SG_GQK;
     TPopupMenu* PM_Grid;
     TMenuItem *PM_SelAll, *PM_Copy, *PM_Cut, *PM_Paste, *PM_Del;
-    TEdit *ED_CUS, *ED_WXS, *ED_TO;
+    TEdit *ED_BCS, *ED_CUS, *ED_WXS, *ED_TO;
     TComboBox *CB_CUS, *CB_TO, *CB_SS;
     TGridCellEditor CellEditor;
     int TabItemIndex = -1;

@@ -1,5 +1,5 @@
 // The configuration editor's in-place cell editors: the edit boxes and pick lists over the
-// service search, custom search, weather and tone-out grids, how keys open and end them, and
+// broadcast band, service search, custom search, weather and tone-out grids, how keys open and end them, and
 // their checks (editors/ConfigGridCells.h).
 
 #include "editors/NameRules.h"
@@ -30,6 +30,8 @@ void TFrm_Edit_Config::BuildCellEditors()
         list->Hide();
         return list;
     };
+    ED_BCS = edit(TS_BS);
+    ED_BCS->SetMaxLength(18);
     ED_CUS = edit(TS_CUS);
     ED_CUS->SetMaxLength(18);
     ED_CUS->OnChange = Handler(this, &TFrm_Edit_Config::ED_NameChange);
@@ -39,7 +41,7 @@ void TFrm_Edit_Config::BuildCellEditors()
     CB_CUS = combo(TS_CUS);
     CB_TO = combo(TS_TO);
     CB_SS = combo(TS_SS);
-    for (TStringGrid* grid : {SG_SS, SG_CUS, SG_WXS, SG_TO}) {
+    for (TStringGrid* grid : {SG_BCSband, SG_SS, SG_CUS, SG_WXS, SG_TO}) {
         grid->OnDblClick = Handler(this, &TFrm_Edit_Config::SG_CellDblClick);
         grid->OnKeyPress = Handler(this, &TFrm_Edit_Config::SG_CellKeyPress);
     }
@@ -47,7 +49,8 @@ void TFrm_Edit_Config::BuildCellEditors()
 
 bool TFrm_Edit_Config::GridKindOf(const TStringGrid* grid, TConfigGrid& kind) const
 {
-    if (grid == SG_SS) kind = TConfigGrid::Service;
+    if (grid == SG_BCSband) kind = TConfigGrid::Broadcast;
+    else if (grid == SG_SS) kind = TConfigGrid::Service;
     else if (grid == SG_CUS) kind = TConfigGrid::Custom;
     else if (grid == SG_WXS) kind = TConfigGrid::Weather;
     else if (grid == SG_TO) kind = TConfigGrid::ToneOut;
@@ -58,6 +61,7 @@ bool TFrm_Edit_Config::GridKindOf(const TStringGrid* grid, TConfigGrid& kind) co
 TEdit* TFrm_Edit_Config::EditOf(TConfigGrid kind) const
 {
     switch (kind) {
+    case TConfigGrid::Broadcast: return ED_BCS;
     case TConfigGrid::Custom: return ED_CUS;
     case TConfigGrid::Weather: return ED_WXS;
     case TConfigGrid::ToneOut: return ED_TO;
@@ -72,7 +76,8 @@ TComboBox* TFrm_Edit_Config::ComboOf(TConfigGrid kind) const
     case TConfigGrid::Custom: return CB_CUS;
     case TConfigGrid::ToneOut: return CB_TO;
     case TConfigGrid::Service: return CB_SS;
-    case TConfigGrid::Weather: break;
+    case TConfigGrid::Weather:
+    case TConfigGrid::Broadcast: break;
     }
     return nullptr;
 }

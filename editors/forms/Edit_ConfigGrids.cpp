@@ -118,7 +118,9 @@ void TFrm_Edit_Config::BuildGrids()
     SG_SQK->SetScrollBars(TScrollStyle::ssVertical);
     SG_GQK = AddGrid(QuickKeys->GB_GQK, groupKeyGrid_, 12, 96, GridHeight(groupKeyGrid_));
     SG_GQK->Hide();
-    SG_BCSband->OnExit = [this](TObject*) { GridResetSelection(SG_BCSband->Model()); };
+    SG_BCSband->OnExit = [this](TObject*) {
+        if (!CellEditor.Control) GridResetSelection(SG_BCSband->Model());
+    };
 
     // The group captions over their columns.
     Custom->GroupBox7->SetBounds(ColumnLeft(SG_CUS, 11), SG_CUS->Top() - 36, ColumnsWidth(SG_CUS, 11, 12) + 1, 36);

@@ -261,3 +261,22 @@ TEST_F(ConfigEditorCells, TheToneOutRowNumberedZeroIsTheRecordOfIndexZero)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConfigEditorCells, ABandLimitIsTypedAndARefusedOneKeepsItsEditor)
+{
+    At(form->SG_BCSband, kPageBroadcast, 1, 2);
+    Type("88a");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(boxes.Texts(), (std::vector<AnsiString>{"Invalid frequency"}));
+    ASSERT_TRUE(form->ED_BCS->Focused());
+    form->ED_BCS->SetText("162.55");
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(form->ED_BCS->Visible());
+    EXPECT_EQ(form->SG_BCSband->Cells(1, 2), " 162.5500");
+    EXPECT_EQ(form->SG_BCSband->Col(), 2);
+    EXPECT_EQ(form->Modified, 1);
+}
+
+}  // namespace

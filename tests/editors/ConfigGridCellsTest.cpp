@@ -53,6 +53,7 @@ TEST_P(ConfigCellOpening, OpensTheColumnsEditorOrToggles)
 }
 
 const OpenCase kOpenCases[] = {
+    {"BandLimit", TConfigGrid::Broadcast, 2, " 162.5500", TCellAction::Text, " 162.5500", 18},
     {"CustomStatusOn", TConfigGrid::Custom, 1, "ON", TCellAction::Toggle, "OFF", 0},
     {"CustomStatusOther", TConfigGrid::Custom, 1, "", TCellAction::Toggle, "ON", 0},
     {"CustomAttenuator", TConfigGrid::Custom, 8, "OFF", TCellAction::Toggle, "ON", 0},
@@ -107,7 +108,7 @@ TEST(ConfigCellOpening, TypingOpensOnlyTheEditBoxColumnsWithTheirLimits)
     EXPECT_EQ(tone.MaxLength, 6);
     EXPECT_EQ(TypeIntoConfigCell(TConfigGrid::ToneOut, 1, 'F').MaxLength, 16);
     EXPECT_EQ(TypeIntoConfigCell(TConfigGrid::Custom, 12, '1').Text, "1");
-    for (const auto& [grid, col] : {std::pair{TConfigGrid::Custom, 1}, {TConfigGrid::Custom, 5},
+    for (const auto& [grid, col] : {std::pair{TConfigGrid::Broadcast, 0}, {TConfigGrid::Custom, 1}, {TConfigGrid::Custom, 5},
                                     {TConfigGrid::ToneOut, 3}, {TConfigGrid::Service, 1}, {TConfigGrid::Service, 2}})
         EXPECT_EQ(TypeIntoConfigCell(grid, col, 'a').Action, TCellAction::None) << col;
 }
@@ -137,6 +138,13 @@ TEST_P(ConfigCellCheck, StoresKeepsOrRefusesWithTheMessage)
 }
 
 const CheckCase kCheckCases[] = {
+    {"BandLimitFilled", TConfigGrid::Broadcast, 1, "162.55", "", TCellCheck::Store, " 162.5500"},
+    {"BandLimitWhole", TConfigGrid::Broadcast, 2, "88", "", TCellCheck::Store, "  88.0000"},
+    {"BandLimitLastFourDigits", TConfigGrid::Broadcast, 1, "12345.6", "", TCellCheck::Store, "2345.6000"},
+    {"BandLimitOutsideEveryBand", TConfigGrid::Broadcast, 1, "5000", "", TCellCheck::Store, "5000.0000"},
+    {"BandLimitTwoPoints", TConfigGrid::Broadcast, 1, "1.2.3", "", TCellCheck::Refuse, "Invalid frequency"},
+    {"BandLimitLetter", TConfigGrid::Broadcast, 2, "88a", "", TCellCheck::Refuse, "Invalid frequency"},
+    {"BandLimitEmptyKeeps", TConfigGrid::Broadcast, 2, " ", "", TCellCheck::Keep, ""},
     {"HoldWithSeconds", TConfigGrid::Custom, 12, "12 sec", "", TCellCheck::Store, " 12"},
     {"HoldTop", TConfigGrid::Custom, 12, "255", "", TCellCheck::Store, "255"},
     {"HoldOutOfRange", TConfigGrid::Custom, 12, "256", "", TCellCheck::Refuse, "Hold Time is out of range"},
