@@ -47,6 +47,10 @@ void TTabSheet::SetCaption(std::string_view caption)
 
 int TTabSheet::PageIndex() const { return pageControl_->tabs_->indexOf(Widget()); }
 
+bool TTabSheet::TabVisible() const { return pageControl_->tabs_->isTabVisible(PageIndex()); }
+
+void TTabSheet::SetTabVisible(bool visible) { pageControl_->tabs_->setTabVisible(PageIndex(), visible); }
+
 // The tab widget with the asking tab bar; Ctrl+Tab from a control on a page asks too.
 class TPageControl::Widget_ : public QTabWidget {
 public:

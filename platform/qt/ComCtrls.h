@@ -32,6 +32,9 @@ public:
     void SetCaption(std::string_view caption);
     int PageIndex() const;
     TPageControl* PageControl() const { return pageControl_; }
+    // A sheet whose tab is hidden stays in the page control but cannot be picked.
+    bool TabVisible() const;
+    void SetTabVisible(bool visible);
 
     TNotifyEvent OnShow;
 

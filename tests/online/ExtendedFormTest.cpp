@@ -1,0 +1,116 @@
+// The extended panel window: its pages (the scanning tab hidden), the ID log and lockout list
+// it shows from the engines, and the save dialog with its replace question.
+
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+#include <filesystem>
+
+#include "online/forms/Extended.h"
+#include "platform/core/AtomicFile.h"
+#include "tests/support/ScriptedFileChooser.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+
+namespace {
+
+class ExtendedFormTest : public ::testing::Test {
+protected:
+    ~ExtendedFormTest() override { std::filesystem::remove_all(dir); }
+    QTabWidget* Tabs() const { return form->Widget()->findChild<QTabWidget*>(); }
+    void Picture(const char* name)
+    {
+        if (const char* out = std::getenv("KALD_WRITE_PICTURES"))
+            form->Widget()->grab().save(QString::fromLatin1(out) + "/" + name + ".png");
+    }
+
+    ScriptedMessageBoxes boxes;
+    ScriptedFileChooser files;
+    std::string dir = (std::filesystem::temp_directory_path() / "kald_extended_form").string();
+    TOwned<TFrm_Extended> form{NewForm<TFrm_Extended>(nullptr)};
+};
+
+TEST_F(ExtendedFormTest, ShowsIdLoggingAndLockoutsWithTheScanningTabHidden)
+{
+    form->Show();
+    EXPECT_FALSE(form->TabSheet1->TabVisible());
+    EXPECT_TRUE(form->TabSheet2->TabVisible());
+    EXPECT_TRUE(form->TabSheet3->TabVisible());
+    EXPECT_EQ(form->PageControl1->ActivePage(), form->TabSheet2);
+    EXPECT_EQ(form->ServiceRange->Items().Count(), 106);
+    EXPECT_EQ(form->Steps->ItemIndex(), TServiceSearch::kAutoStep);
+    EXPECT_EQ(form->StringGrid1->Model().Cells(0, 500), "500");
+    Picture("extended-idlog");
+    form->PageControl1->SetActivePage(form->TabSheet3);
+    Picture("extended-lockouts");
+    form->PageControl1->SetActivePage(form->TabSheet1);
+    Picture("extended-scanning");
+}
+
+TEST_F(ExtendedFormTest, LoggingRunsBetweenStartAndStopAndFillsTheGrid)
+{
+    form->Show();
+    TExtendedReplies replies = form->Replies();
+    EXPECT_FALSE(replies.IdLoggingRunning());
+    form->Button6->Click();
+    EXPECT_TRUE(replies.IdLoggingRunning());
+    EXPECT_FALSE(form->Button6->Enabled());
+    replies.LogIdReply("GID,MOT,1234,0,Metro,Dispatch,Fire Main");
+    EXPECT_EQ(form->StringGrid1->Model().Cells(1, 1), "1234");
+    replies.ResetIdLogging();
+    EXPECT_FALSE(replies.IdLoggingRunning());
+    EXPECT_TRUE(form->Button6->Enabled());
+}
+
+TEST_F(ExtendedFormTest, SaveAsAsksBeforeReplacingAndWritesOnlyWhenTold)
+{
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/log.csv";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(path, "old", error));
+    form->Show();
+    form->Button6->Click();
+    form->Replies().LogIdReply("GID,MOT,1234,0,Metro,Dispatch,Fire Main");
+
+    files.QueueChoice(path);
+    boxes.QueueAnswer(IDNO);
+    files.QueueCancel();
+    form->Button8->Click();
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes, error));
+    EXPECT_EQ(bytes, "old");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "File log.csv has exists already!\nDo you want to replace it?");
+    EXPECT_EQ(files.Requests()[0].Filter, "CSV file(*.csv)|*.csv*");
+
+    files.QueueChoice(path);
+    boxes.QueueAnswer(IDYES);
+    form->Button8->Click();
+    ASSERT_TRUE(ReadWholeFile(path, bytes, error));
+    EXPECT_EQ(bytes.compare(0, 47, TIdLog::kCsvHeader), 0);
+    EXPECT_NE(bytes.find("1,1234,\"Fire Main\",Metro"), std::string::npos);
+}
+
+TEST_F(ExtendedFormTest, TheLockoutListShowsTheReadWithTheEndItemUnticked)
+{
+    form->Show();
+    TExtendedReplies replies = form->Replies();
+    form->Button11->Click();
+    replies.PrgReply("PRG,OK");
+    replies.LockoutReply("GLF,01546275");
+    replies.LockoutReply("GLF,-1");
+    ASSERT_EQ(form->CheckListBox1->Items().Count(), 2);
+    EXPECT_EQ(form->CheckListBox1->Items().Strings(0), "154.6275");
+    EXPECT_EQ(form->CheckListBox1->Items().Strings(1), "--End--");
+    EXPECT_TRUE(form->CheckListBox1->ItemEnabled(0));
+    EXPECT_FALSE(form->CheckListBox1->ItemEnabled(1));
+    form->CheckListBox1->SetChecked(0, true);
+    form->Button10->Click();
+    EXPECT_EQ(replies.PendingCommand(), "ULF");
+    replies.PrgReply("PRG,OK");
+    replies.UnlockNextSelected();
+    replies.UnlockReply("ULF,OK");
+    ASSERT_EQ(form->CheckListBox1->Items().Count(), 1);
+    EXPECT_EQ(form->CheckListBox1->Items().Strings(0), "--End--");
+}
+
+}  // namespace
