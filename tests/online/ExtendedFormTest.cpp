@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTabWidget>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "online/forms/Extended.h"
@@ -15,7 +17,10 @@ namespace {
 
 class ExtendedFormTest : public ::testing::Test {
 protected:
-    ~ExtendedFormTest() override { std::filesystem::remove_all(dir); }
+    ~ExtendedFormTest() override
+    {
+        if (!dir.empty()) std::filesystem::remove_all(dir);
+    }
     QTabWidget* Tabs() const { return form->Widget()->findChild<QTabWidget*>(); }
     void Picture(const char* name)
     {
@@ -25,7 +30,7 @@ protected:
 
     ScriptedMessageBoxes boxes;
     ScriptedFileChooser files;
-    std::string dir = (std::filesystem::temp_directory_path() / "kald_extended_form").string();
+    std::string dir;
     TOwned<TFrm_Extended> form{NewForm<TFrm_Extended>(nullptr)};
 };
 
@@ -63,6 +68,8 @@ TEST_F(ExtendedFormTest, LoggingRunsBetweenStartAndStopAndFillsTheGrid)
 
 TEST_F(ExtendedFormTest, SaveAsAsksBeforeReplacingAndWritesOnlyWhenTold)
 {
+    // Each test runs in a process of its own, side by side with the others.
+    dir = (std::filesystem::temp_directory_path() / ("kald_extended_save_" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir);
     const std::string path = dir + "/log.csv";
     std::string error;
