@@ -3,6 +3,7 @@
 // Timers run on the virtual clock.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -171,7 +172,7 @@ TEST_F(ExtendedSessionTest, IdLoggingRecordsTheTalkGroupsHeardAndSavesThem)
     Tick(1000);
     EXPECT_EQ(CountReceived("GID"), asked);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "kald_idlog_session.csv").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("kald_idlog_session_" + std::to_string(getpid()) + ".csv")).string();
     AnsiString error;
     ASSERT_TRUE(idLog.SaveCsv(path, error)) << error;
     std::string bytes;

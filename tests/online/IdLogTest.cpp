@@ -1,6 +1,7 @@
 // The ID log: reports taken into the grid as the display changes, a full log, and its CSV.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -91,7 +92,7 @@ TEST_F(IdLogTest, TheCsvHoldsTheHeaderAndTheUsedRowsQuotedWhereNeeded)
 
 TEST_F(IdLogTest, SavingReadsBackAndAFailedWriteKeepsTheOldFile)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "kald_idlog_test.csv").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("kald_idlog_test_" + std::to_string(getpid()) + ".csv")).string();
     log.LogIdReply("GID,MOT,1234,0,Metro,Dispatch,Fire \"A\"");
     AnsiString error;
     ASSERT_TRUE(log.SaveCsv(path, error)) << error;

@@ -2,6 +2,7 @@
 // front panel's cycle asks for them one after the other.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -168,7 +169,7 @@ TEST_F(ServiceSearchTest, HitsAreWholeLinesAndSaveAtomically)
     EXPECT_EQ(search.Hits(), (std::vector<AnsiString>{"154.6275", "54.6275", "460.1250"}));
     EXPECT_EQ(search.HitsFileText(), "Frequency\r\n154.6275\r\n54.6275\r\n460.1250\r\n");
 
-    const std::string path = (std::filesystem::temp_directory_path() / "kald_hits_test.txt").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("kald_hits_test_" + std::to_string(getpid()) + ".txt")).string();
     AnsiString error;
     ASSERT_TRUE(search.SaveHits(path, error)) << error;
     search.ClearHits();
