@@ -82,7 +82,7 @@ AnsiString StoredCarName(const AnsiString& stored, std::string_view number, std:
     AnsiString storedNumber;
     AnsiString storedDriver;
     SplitCarName(stored, storedNumber, storedDriver);
-    if (storedNumber == number && storedDriver == driver) return stored;
+    if (storedNumber == Trim(number) && storedDriver == driver) return stored;
     return JoinCarName(number, driver);
 }
 

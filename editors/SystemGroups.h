@@ -24,6 +24,7 @@ void SplitCarName(std::string_view name, AnsiString& number, AnsiString& driver)
 AnsiString JoinCarName(std::string_view number, std::string_view driver);
 // The name to store for the car boxes' texts: the stored name itself while the boxes still
 // show what it was split into (a driver longer than the box stays whole), else the joined name.
+// The number may keep the blank places of the number box.
 AnsiString StoredCarName(const AnsiString& stored, std::string_view number, std::string_view driver);
 
 // The car number check when the number box is left. Empty result: taken, and `accepted`

@@ -378,7 +378,10 @@ void TFrm_Sys_Editor::EnableChannelMenu(bool enabled)
 
 void TFrm_Sys_Editor::E_name_Enter(TObject* sender)
 {
-    if (auto* edit = dynamic_cast<TEdit*>(static_cast<TComponent*>(sender))) entryText_ = previousText_ = edit->Text();
+    auto* edit = dynamic_cast<TEdit*>(static_cast<TComponent*>(sender));
+    if (!edit) return;
+    // The car number's text keeps a place for each digit of its mask, so Esc gives back the blanks too.
+    entryText_ = previousText_ = edit == MaskEdit1 ? MaskEdit1->Text() : edit->Text();
 }
 
 void TFrm_Sys_Editor::EditChange(TObject* sender)

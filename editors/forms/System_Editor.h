@@ -22,6 +22,7 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/Grids.h"
 #include "platform/qt/GroupBox.h"
+#include "platform/qt/Mask.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
@@ -186,7 +187,7 @@ public:
     TCheckBox* CheckBox2;
     TGroupBox* GroupBox3;
     TLabel* Label8;
-    TEdit* MaskEdit1;
+    TMaskEdit* MaskEdit1;
     TLabel* Label9;
     TEdit* Edit5;
     TLabel* Label10;

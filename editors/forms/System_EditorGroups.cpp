@@ -66,8 +66,9 @@ void TFrm_Sys_Editor::CreateGroupArea()
     GroupBox3->SetCaption(" Car Information ");
     GroupBox3->SetBounds(8, top, 580, 64);
     Label8 = NewLabel(GroupBox3, "Car Number", 10, 30, 84);
-    MaskEdit1 = new TEdit(GroupBox3);
+    MaskEdit1 = new TMaskEdit(GroupBox3);
     MaskEdit1->SetBounds(96, 26, 50, 26);
+    MaskEdit1->SetEditMask("999;0; ");
     MaskEdit1->SetMaxLength(3);
     Label9 = NewLabel(GroupBox3, "Driver", 158, 30, 50);
     Edit5 = new TEdit(GroupBox3);
@@ -77,7 +78,7 @@ void TFrm_Sys_Editor::CreateGroupArea()
     ComboBox6 = NewQuickKeyList(GroupBox3, 444, 26);
     CheckBox4 = NewLockout(GroupBox3, 522, 28);
 
-    for (TEdit* edit : {Edit3, Edit5, MaskEdit1}) {
+    for (TEdit* edit : std::initializer_list<TEdit*>{Edit3, Edit5, MaskEdit1}) {
         edit->OnEnter = Handler(this, &TFrm_Sys_Editor::E_name_Enter);
         edit->OnKeyPress = Handler(this, &TFrm_Sys_Editor::EditKeyPress);
     }

@@ -111,12 +111,12 @@ TEST_F(SystemEditorGroups, NewCarTakesTheNextFreeNumber)
     Open("racing.kls");
     editor->Btn_NCar->Click();
     EXPECT_EQ(Tabs().back(), "0  ");
-    EXPECT_EQ(editor->MaskEdit1->Text(), "0");
+    EXPECT_EQ(editor->MaskEdit1->Text(), "0  ");
     EXPECT_EQ(editor->Edit5->Text(), "");
     EXPECT_TRUE(editor->GroupBox3->Visible());
     EXPECT_FALSE(editor->GroupBox2->Visible());
     editor->Edit5->SetText("Ann");
-    EXPECT_EQ(Tabs().back(), "0 Ann");
+    EXPECT_EQ(Tabs().back(), "0   Ann");
     editor->AddGroup();
     EXPECT_EQ(Tabs().back(), "1  ");
     EXPECT_EQ(editor->System->ChannelGroups[2]->Name, "0   Ann");
@@ -167,5 +167,72 @@ INSTANTIATE_TEST_SUITE_P(Cases, SystemEditorCarNumber,
                                          CarNumberCase{"BlankBetweenDigits", "1 2", "Invalid Car number"},
                                          CarNumberCase{"AnotherCarsNumber", "024", "Same Car number exists"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The car number box takes real keys through its mask: a digit or nothing at each of three places.
+struct CarNumberKeysCase {
+    const char* name;
+    std::vector<Qt::Key> keys;
+    AnsiString text;
+    AnsiString message;
+    AnsiString storedName;
+};
+
+class SystemEditorCarNumberKeys : public SystemEditorGroups, public testing::WithParamInterface<CarNumberKeysCase> {};
+
+TEST_P(SystemEditorCarNumberKeys, TypedNumberIsCheckedWhenTabLeavesTheBox)
+{
+    Open("racing.kls");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->Widget()));
+    EXPECT_EQ(editor->MaskEdit1->Text(), "003");
+    editor->MaskEdit1->SetFocus();
+    Pump();
+    QWidget* box = editor->MaskEdit1->Widget();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    for (Qt::Key key : GetParam().keys) QTest::keyClick(box, key);
+    EXPECT_EQ(editor->MaskEdit1->Text(), GetParam().text);
+    EXPECT_EQ(Tabs().front(), GetParam().text + " Dale Sr");
+    QTest::keyClick(box, Qt::Key_Tab);
+    if (!GetParam().message.empty()) {
+        EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{GetParam().message});
+        EXPECT_TRUE(editor->MaskEdit1->Focused());
+        EXPECT_FALSE(editor->InputValid);
+        return;
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(editor->Edit5->Focused());
+    EXPECT_EQ(SavedSystem().ChannelGroups[0]->Name, GetParam().storedName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SystemEditorCarNumberKeys,
+    testing::Values(CarNumberKeysCase{"OneDigit", {Qt::Key_7}, "7  ", "", "7   Dale Sr"},
+                    CarNumberKeysCase{"LettersAreRefused", {Qt::Key_A, Qt::Key_4, Qt::Key_B}, "4  ", "", "4   Dale Sr"},
+                    CarNumberKeysCase{"AFourthDigitIsRefused", {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}, "123", "",
+                                      "123 Dale Sr"},
+                    CarNumberKeysCase{"BlankTyped", {Qt::Key_1, Qt::Key_Space, Qt::Key_2}, "1 2", "Invalid Car number", ""},
+                    CarNumberKeysCase{"PlaceSkipped", {Qt::Key_1, Qt::Key_Right, Qt::Key_2}, "1 2", "Invalid Car number", ""},
+                    CarNumberKeysCase{"AnotherCarsNumber", {Qt::Key_0, Qt::Key_2, Qt::Key_4}, "024",
+                                      "Same Car number exists", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SystemEditorGroups, EscGivesTheCarNumberBackAndEnterMovesOn)
+{
+    Open("racing.kls");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->Widget()));
+    editor->MaskEdit1->SetFocus();
+    Pump();
+    QWidget* box = editor->MaskEdit1->Widget();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_9);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(editor->MaskEdit1->Text(), "003");
+    EXPECT_TRUE(editor->MaskEdit1->Focused());
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(editor->Edit5->Focused());
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_FALSE(editor->Modified);
+}
 
 }  // namespace

@@ -83,6 +83,13 @@ TEST(CarName, SplitsNumberAndDriverAndKeepsALoadedLongDriver)
     EXPECT_EQ(JoinCarName("", "Ann"), "    Ann");
 }
 
+TEST(CarName, TheNumberBoxsBlankPlacesKeepTheStoredName)
+{
+    EXPECT_EQ(StoredCarName("7   Ann Long Driver Name", "7  ", "Ann Long Dri"), "7   Ann Long Driver Name");
+    EXPECT_EQ(StoredCarName("7", "7  ", ""), "7");
+    EXPECT_EQ(StoredCarName("7   Ann", "8  ", "Ann"), "8   Ann");
+}
+
 struct CarNumberCase {
     const char* name;
     AnsiString typed;
