@@ -45,6 +45,13 @@ TEST_F(ExtendedFormTest, ShowsIdLoggingAndLockoutsWithTheScanningTabHidden)
     EXPECT_EQ(form->Steps->ItemIndex(), TServiceSearch::kAutoStep);
     EXPECT_EQ(form->StringGrid1->Model().Cells(0, 500), "500");
     Picture("extended-idlog");
+    form->Button6->Click();
+    form->Replies().LogIdReply("GID,MOT,1234,0,Metro,Dispatch,Fire Main");
+    Picture("extended-idlog-used");
+    form->Button11->Click();
+    for (const char* reply : {"PRG,OK", "GLF,01546275", "GLF,04601250", "GLF,-1"})
+        reply[0] == 'P' ? form->Replies().PrgReply(reply) : form->Replies().LockoutReply(reply);
+    form->CheckListBox1->SetChecked(1, true);
     form->PageControl1->SetActivePage(form->TabSheet3);
     Picture("extended-lockouts");
     form->PageControl1->SetActivePage(form->TabSheet1);
