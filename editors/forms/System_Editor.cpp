@@ -150,7 +150,6 @@ void TFrm_Sys_Editor::CreatePanel()
     Label15 = NewLabel(GroupBox4, "Level", 120, 30, 40);
     CB_P25_level = NewList(GroupBox4, 162, 26, 58);
     for (int level = 0; level <= 20; ++level) CB_P25_level->Items().Add(IntToStr(level));
-    CB_P25_level->OnExit = Handler(this, &TFrm_Sys_Editor::CB_P25_levelExit);
     Btn_T_Option = new TButton(GroupBox1);
     Btn_T_Option->SetCaption("TRUNK Option");
     Btn_T_Option->SetBounds(10, 308, 230, 30);
@@ -161,9 +160,12 @@ void TFrm_Sys_Editor::CreatePanel()
     Edit4->OnExit = Handler(this, &TFrm_Sys_Editor::E_name_Exit);
     Edit4->OnKeyPress = Handler(this, &TFrm_Sys_Editor::EditKeyPress);
     for (TComboBox* box : {ComboBox1, ComboBox3, ComboBox5, CB_P25, CB_P25_level}) {
+        box->SetWantsTab(true);
         box->OnEnter = Handler(this, &TFrm_Sys_Editor::ComboEnter);
         box->OnKeyPress = Handler(this, &TFrm_Sys_Editor::ComboKeyPress);
+        box->OnExit = Handler(this, &TFrm_Sys_Editor::ComboExit);
     }
+    CB_P25_level->OnExit = Handler(this, &TFrm_Sys_Editor::CB_P25_levelExit);
 
     Panel1 = new TPanel(this);
     Panel1->SetBounds(kPanelLeft, 366, kPanelWidth, 36);
@@ -366,7 +368,7 @@ void TFrm_Sys_Editor::CB_P25Change(TObject*)
     }
 }
 
-void TFrm_Sys_Editor::CB_P25_levelExit(TObject*) {}
+void TFrm_Sys_Editor::CB_P25_levelExit(TObject* sender) { ComboExit(sender); }
 
 void TFrm_Sys_Editor::EnableChannelMenu(bool enabled)
 {
@@ -424,6 +426,7 @@ void TFrm_Sys_Editor::EditKeyPress(TObject* sender, char& key)
 void TFrm_Sys_Editor::ComboEnter(TObject* sender)
 {
     if (auto* box = dynamic_cast<TComboBox*>(static_cast<TComponent*>(sender))) comboEntryIndex_ = box->ItemIndex();
+    comboKey_ = 0;
 }
 
 void TFrm_Sys_Editor::ComboKeyPress(TObject* sender, char& key)
@@ -431,13 +434,36 @@ void TFrm_Sys_Editor::ComboKeyPress(TObject* sender, char& key)
     auto* box = dynamic_cast<TComboBox*>(static_cast<TComponent*>(sender));
     if (!box) return;
     if (key == '\r') {
+        comboKey_ = key;
         key = 0;
         FocusNextControl(box);
     } else if (key == 27) {
+        comboKey_ = key;
         key = 0;
         box->SetItemIndex(comboEntryIndex_);
         if (box == CB_P25) CB_P25Change(box);
+    } else if (key == '\t') {
+        comboKey_ = key;
+        ComboTabIndex = box->ItemIndex();
+        if (!box->DroppedDown()) return;
+        // The open list keeps Tab: close it so that the focus leaves the box itself.
+        key = 0;
+        box->SetDroppedDown(false);
+        FocusNextControl(box);
     }
+}
+
+// Tab keeps the item that was chosen when it was pressed, also the one highlighted in an open list.
+void TFrm_Sys_Editor::ComboExit(TObject* sender)
+{
+    auto* box = dynamic_cast<TComboBox*>(static_cast<TComponent*>(sender));
+    if (!box) return;
+    if (comboKey_ == '\t') {
+        box->SetItemIndex(ComboTabIndex);
+        if (box == CB_P25) CB_P25Change(box);
+    }
+    comboKey_ = 0;
+    box->SetDroppedDown(false);
 }
 
 // The tab area follows the window's height, never lower than its minimum, and an open in-place

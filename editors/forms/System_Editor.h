@@ -70,6 +70,7 @@ public:
     void EditKeyPress(TObject* sender, char& key);
     void ComboEnter(TObject* sender);
     void ComboKeyPress(TObject* sender, char& key);
+    void ComboExit(TObject* sender);
     void CB_P25Change(TObject* sender);
     void CB_P25_levelExit(TObject* sender);
     void TabControl1Changing(TObject* sender, bool& allowChange);
@@ -126,6 +127,8 @@ public:
     int ToneRow = 0;
     int ToneLockoutCol = 0;
     AnsiString AcceptedCarNumber;
+    // The item index of the focused combo box when Tab was pressed in it.
+    int ComboTabIndex = -1;
     // The open in-place editor of the grids: its cell and the key that ended it.
     TGridCellEditor CellEditor;
 
@@ -244,6 +247,7 @@ private:
     AnsiString previousText_;       // of the focused name box before its last change
     AnsiString entryText_;          // of the focused name box when it got the focus
     int comboEntryIndex_ = -1;
+    char comboKey_ = 0;             // the key that ends the focused panel or group combo box
     bool suppressDblClick_ = false;
     bool toneDialogOpen_ = false;
 };

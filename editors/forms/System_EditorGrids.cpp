@@ -349,7 +349,10 @@ void TFrm_Sys_Editor::SG_CB_KeyPress(TObject* sender, char& key)
     if (key != '\r' && key != 27 && key != '\t') return;
     if (static_cast<TComponent*>(sender) != CellEditor.Control || !CellEditor.Grid) return;
     CellEditor.Key = key;
+    if (key == '\t') ComboTabIndex = ComboBox2->ItemIndex();
     key = 0;
+    // An open list would keep the focus from the grid.
+    ComboBox2->SetDroppedDown(false);
     CellEditor.Grid->SetFocus();
 }
 
@@ -358,6 +361,7 @@ void TFrm_Sys_Editor::SG_CB_Exit(TObject*)
     if (CellEditor.Control != ComboBox2 || !CellEditor.Grid) return;
     InputValid = true;
     if (CellEditor.Key != 27) {
+        if (CellEditor.Key == VK_TAB) ComboBox2->SetItemIndex(ComboTabIndex);
         const TColumnKind column = ColumnKindAt(PageOf(CellEditor.Grid)->Kind(), CellEditor.Col);
         const int index = ComboBox2->ItemIndex();
         const AnsiString cell = CellEditor.Grid->Cells(CellEditor.Col, CellEditor.Row);
@@ -367,6 +371,7 @@ void TFrm_Sys_Editor::SG_CB_Exit(TObject*)
             GridChanged();
         }
     }
+    ComboBox2->SetDroppedDown(false);
     EndCellEdit(true);
 }
 

@@ -89,8 +89,10 @@ void TFrm_Sys_Editor::CreateGroupArea()
     MaskEdit1->OnChange = Handler(this, &TFrm_Sys_Editor::Edit5Change);
     MaskEdit1->OnExit = Handler(this, &TFrm_Sys_Editor::MaskEdit1Exit);
     for (TComboBox* box : {ComboBox4, ComboBox6}) {
+        box->SetWantsTab(true);
         box->OnEnter = Handler(this, &TFrm_Sys_Editor::ComboEnter);
         box->OnKeyPress = Handler(this, &TFrm_Sys_Editor::ComboKeyPress);
+        box->OnExit = Handler(this, &TFrm_Sys_Editor::ComboExit);
     }
     GroupBox2->Hide();
     GroupBox3->Hide();

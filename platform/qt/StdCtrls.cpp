@@ -160,6 +160,11 @@ protected:
         if (watched == box_.combo_ && event->type() == QEvent::FocusOut)
             box_.DispatchFocusOut(&box_, *box_.combo_, *static_cast<QFocusEvent*>(event));
         if (event->type() != QEvent::KeyPress) return false;
+        if (watched == box_.combo_->view()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            return tab && box_.WantsTab() && box_.DispatchKey(&box_, *key);
+        }
         // The edit field hands its focus to the box, which passes the keys on to the field.
         if (watched != box_.combo_ && watched != QApplication::focusWidget()) return false;
         return box_.DispatchKey(&box_, *static_cast<QKeyEvent*>(event));
@@ -174,6 +179,7 @@ TComboBox::TComboBox(TWinControl* parent)
       items_(std::make_unique<ComboItems>(*combo_)), keyFilter_(new KeyFilter(*this))
 {
     combo_->installEventFilter(keyFilter_);
+    combo_->view()->installEventFilter(keyFilter_);
     SetStyle(TComboBoxStyle::csDropDown);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) {
         if (!OnChange) return;
@@ -185,11 +191,18 @@ TComboBox::TComboBox(TWinControl* parent)
 // A focused box that goes loses its focus on the way out: no handler runs then.
 TComboBox::~TComboBox() { delete keyFilter_; }
 
-int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
+int TComboBox::ItemIndex() const
+{
+    const QAbstractItemView* list = combo_->view();
+    if (DroppedDown() && list->hasFocus() && list->currentIndex().isValid()) return list->currentIndex().row();
+    return combo_->currentIndex();
+}
 
 void TComboBox::SetItemIndex(int index)
 {
     combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? index : -1);
+    if (DroppedDown())
+        combo_->view()->setCurrentIndex(combo_->model()->index(combo_->currentIndex(), combo_->modelColumn()));
 }
 
 AnsiString TComboBox::Text() const { return FromQString(combo_->currentText()); }

@@ -56,7 +56,7 @@ enum class TComboBoxStyle { csDropDown, csDropDownList };
 
 // Keys typed into the box (its edit field when it has one) reach OnKeyDown and OnKeyPress;
 // OnEnter and OnExit follow the focus rule of Keys.h (opening the drop-down list leaves the box
-// entered).
+// entered). A box that wants Tab is offered it also while its list is open, which would keep it.
 class TComboBox : public TControl, public TInputEvents {
 public:
     explicit TComboBox(TWinControl* parent);
@@ -64,7 +64,8 @@ public:
 
     TStrings& Items() { return *items_; }
     const TStrings& Items() const { return *items_; }
-    // -1: no item selected.
+    // -1: no item selected. While the open list has the keyboard it is the item the list
+    // highlights, as the keys move it; setting it while the list is open highlights that item.
     int ItemIndex() const;
     void SetItemIndex(int index);
     AnsiString Text() const;

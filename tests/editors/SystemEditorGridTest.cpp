@@ -179,6 +179,25 @@ TEST_F(SystemEditorGrid, APickListSetsTheCellAndEscKeepsIt)
     EXPECT_EQ(SavedSystem().ChannelGroups[0]->Channels[0]->AlertLevel, "12");
 }
 
+TEST_F(SystemEditorGrid, TabInAnOpenPickListTakesTheHighlightedItemAndMovesToTheNextCell)
+{
+    Show("conventional.kls");
+    DoubleClick(5, 1);
+    ASSERT_TRUE(editor->ComboBox2->DroppedDown());
+    EXPECT_EQ(editor->ComboBox2->Text(), "1");
+    QTest::keyClick(Focused(), Qt::Key_Down);
+    QTest::keyClick(Focused(), Qt::Key_Down);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    Pump();
+    EXPECT_FALSE(editor->ComboBox2->DroppedDown());
+    EXPECT_FALSE(editor->ComboBox2->Visible());
+    EXPECT_EQ(editor->ComboTabIndex, 3);
+    EXPECT_EQ(Grid()->Cells(5, 1), "3");
+    EXPECT_EQ(Grid()->Col(), 6);
+    EXPECT_TRUE(Grid()->Focused());
+    EXPECT_EQ(SavedSystem().ChannelGroups[0]->Channels[0]->AlertLevel, "3");
+}
+
 TEST_F(SystemEditorGrid, TheToneDialogSetsTheToneAndItsLockoutAndBlocksClosing)
 {
     Show("conventional.kls");

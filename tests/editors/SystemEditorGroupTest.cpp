@@ -235,4 +235,44 @@ TEST_F(SystemEditorGroups, EscGivesTheCarNumberBackAndEnterMovesOn)
     EXPECT_FALSE(editor->Modified);
 }
 
+// Tab in a group box's combo box keeps the item chosen when it was pressed, also one highlighted
+// in the open list, and moves on.
+struct ComboTabCase {
+    const char* name;
+    bool open;
+    int downs;
+    const char* quickKey;
+};
+
+class SystemEditorComboTab : public SystemEditorGroups, public testing::WithParamInterface<ComboTabCase> {};
+
+TEST_P(SystemEditorComboTab, KeepsTheItemChosenWhenTabWasPressed)
+{
+    Open("conventional.kls");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor->Widget()));
+    TComboBox* box = editor->ComboBox4;
+    box->SetFocus();
+    Pump();
+    ASSERT_EQ(box->Text(), "1");
+    if (GetParam().open) {
+        QTest::keyClick(box->Widget(), Qt::Key_F4);
+        Pump();
+        ASSERT_TRUE(box->DroppedDown());
+    }
+    for (int i = 0; i < GetParam().downs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    Pump();
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_TRUE(editor->CheckBox2->Focused());
+    EXPECT_EQ(editor->ComboTabIndex, GetParam().downs);
+    EXPECT_EQ(box->ItemIndex(), GetParam().downs);
+    EXPECT_EQ(SavedSystem().ChannelGroups[0]->QuickKey, GetParam().quickKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SystemEditorComboTab,
+                         testing::Values(ComboTabCase{"ListClosed", false, 1, "2"},
+                                         ComboTabCase{"ListOpen", true, 2, "3"},
+                                         ComboTabCase{"ListOpenNothingHighlightedAnew", true, 0, "1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
