@@ -52,7 +52,7 @@ protected:
     static void Render(TForm* form, const char* name)
     {
         QApplication::processEvents();
-        form->Widget()->grab().save(QString("/tmp/") + name + ".png");
+        form->Widget()->grab().save(QString::fromStdString(testing::TempDir()) + name + ".png");
     }
 
     TApplication application;
