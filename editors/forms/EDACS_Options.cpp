@@ -21,7 +21,7 @@ void ShowUnshown(const std::vector<AnsiString>& unshown)
 
 }  // namespace
 
-TFrm_EDACS::TFrm_EDACS(TComponent* owner) : TForm(owner)
+TFrm_EDACS::TFrm_EDACS(TComponent* owner) : TTrunkOptionsForm(owner)
 {
     SetCaption("EDACS Options");
     SetClientSize(470, 420);
@@ -105,13 +105,11 @@ TFrm_EDACS::TFrm_EDACS(TComponent* owner) : TForm(owner)
     Btn_Cancel = new TButton(this);
     Btn_Cancel->SetCaption("CANCEL");
     Btn_Cancel->SetBounds(364, 372, 90, 32);
-    Btn_Cancel->OnClick = Handler(this, &TFrm_EDACS::Btn_CancelClick);
 
     const bool series582 = ModelHasFeature("582series");
     GroupBox1->SetVisible(series582);
     Chk_emg->SetVisible(!series582);
-    OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
-    OnHide = Handler(this, &TFrm_EDACS::FormHide);
+    WireEnd(Btn_Cancel);
     OnResize = Handler(this, &TFrm_EDACS::FormResize);
     FormResize(this);
 }
@@ -132,7 +130,7 @@ TFrm_EDACS::~TFrm_EDACS()
 void TFrm_EDACS::LoadSystem(TKALD_system* system, std::function<void(bool changed)> closed)
 {
     System = system;
-    closed_ = std::move(closed);
+    SetClosed(std::move(closed));
     if (!System) return;
     IsScat = System->Type == "EDS";
     const bool series582 = ModelHasFeature("582series");
@@ -190,35 +188,4 @@ void TFrm_EDACS::Btn_OKClick(TObject*)
                                  ? AlertRuleWithCheckBox(System->EmergencyAlert, Chk_emg->Checked())
                                  : AlertRuleWithList(System->EmergencyAlert, std::max(CB_alert_mode->ItemIndex(), 0));
     Finish(true);
-}
-
-void TFrm_EDACS::Btn_CancelClick(TObject*)
-{
-    Grid->EndEdit();
-    Finish(false);
-}
-
-void TFrm_EDACS::FormClose(TObject* sender, TCloseAction& action)
-{
-    action = TCloseAction::caNone;
-    Btn_CancelClick(sender);
-}
-
-void TFrm_EDACS::Finish(bool changed)
-{
-    auto closed = std::move(closed_);
-    closed_ = nullptr;
-    System = nullptr;
-    Hide();
-    if (closed) closed(changed);
-}
-
-// Hidden by anything but OK, the dialog ends as cancelled.
-void TFrm_EDACS::FormHide(TObject*)
-{
-    Grid->EndEdit();
-    auto closed = std::move(closed_);
-    closed_ = nullptr;
-    System = nullptr;
-    if (closed) closed(false);
 }

@@ -4,17 +4,15 @@
 // on OK; the end is reported to the editor once, after everything is written.
 
 #include <functional>
-#include <memory>
 
-#include "editors/forms/TrunkGridEditor.h"
+#include "editors/forms/TrunkOptionsForm.h"
 #include "model/RadioSystem.h"
 #include "platform/qt/ExtCtrls.h"
-#include "platform/qt/Form.h"
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
 
-class TFrm_EDACS : public TForm {
+class TFrm_EDACS : public TTrunkOptionsForm {
 public:
     explicit TFrm_EDACS(TComponent* owner);
     ~TFrm_EDACS() override;
@@ -22,15 +20,11 @@ public:
     void LoadSystem(TKALD_system* system, std::function<void(bool changed)> closed);
 
     void Btn_OKClick(TObject* sender);
-    void Btn_CancelClick(TObject* sender);
-    void FormClose(TObject* sender, TCloseAction& action);
     void FormResize(TObject* sender);
     void Btn_NFreqClick(TObject* sender);
     void Btn_DFreqClick(TObject* sender);
 
-    TKALD_system* System = nullptr;
     bool IsScat = false;
-    std::unique_ptr<TTrunkGridEditor> Grid;
     TStringGrid* SG_sysfreq;
     TLabel* Label1;
     TButton* Btn_NFreq;
@@ -49,12 +43,6 @@ public:
     TCheckBox* Chk_emg;
     TButton* Btn_OK;
     TButton* Btn_Cancel;
-
-private:
-    void FormHide(TObject* sender);
-    void Finish(bool changed);
-
-    std::function<void(bool changed)> closed_;
 };
 
 extern TFrm_EDACS* Frm_EDACS;

@@ -6,7 +6,7 @@
 
 TFrm_LTR* Frm_LTR = nullptr;
 
-TFrm_LTR::TFrm_LTR(TComponent* owner) : TForm(owner)
+TFrm_LTR::TFrm_LTR(TComponent* owner) : TTrunkOptionsForm(owner)
 {
     SetCaption("LTR Options");
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -46,9 +46,7 @@ TFrm_LTR::TFrm_LTR(TComponent* owner) : TForm(owner)
     Btn_Cancel = new TButton(this);
     Btn_Cancel->SetCaption("CANCEL");
     Btn_Cancel->SetBounds(350, 312, 80, 32);
-    Btn_Cancel->OnClick = Handler(this, &TFrm_LTR::Btn_CancelClick);
-    OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
-    OnHide = Handler(this, &TFrm_LTR::FormHide);
+    WireEnd(Btn_Cancel);
     OnResize = Handler(this, &TFrm_LTR::FormResize);
     FormResize(this);
 }
@@ -68,7 +66,7 @@ TFrm_LTR::~TFrm_LTR()
 
 void TFrm_LTR::LoadSystem(TKALD_system* system, std::function<void(bool changed)> closed)
 {
-    closed_ = std::move(closed);
+    SetClosed(std::move(closed));
     FillFromSystem(system);
 }
 
@@ -106,35 +104,4 @@ void TFrm_LTR::Btn_OKClick(TObject*)
     const AnsiString modulation = SelectedItemText(*CB_mod);
     System->Modulation = modulation.empty() ? AnsiString() : ConvModulationAFN('T', modulation);
     Finish(true);
-}
-
-void TFrm_LTR::Btn_CancelClick(TObject*)
-{
-    Grid->EndEdit();
-    Finish(false);
-}
-
-void TFrm_LTR::FormClose(TObject* sender, TCloseAction& action)
-{
-    action = TCloseAction::caNone;
-    Btn_CancelClick(sender);
-}
-
-void TFrm_LTR::Finish(bool changed)
-{
-    auto closed = std::move(closed_);
-    closed_ = nullptr;
-    System = nullptr;
-    Hide();
-    if (closed) closed(changed);
-}
-
-// Hidden by anything but OK, the dialog ends as cancelled.
-void TFrm_LTR::FormHide(TObject*)
-{
-    Grid->EndEdit();
-    auto closed = std::move(closed_);
-    closed_ = nullptr;
-    System = nullptr;
-    if (closed) closed(false);
 }

@@ -4,16 +4,14 @@
 // everything is written.
 
 #include <functional>
-#include <memory>
 
-#include "editors/forms/TrunkGridEditor.h"
+#include "editors/forms/TrunkOptionsForm.h"
 #include "model/RadioSystem.h"
 #include "platform/qt/ExtCtrls.h"
-#include "platform/qt/Form.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
 
-class TFrm_LTR : public TForm {
+class TFrm_LTR : public TTrunkOptionsForm {
 public:
     explicit TFrm_LTR(TComponent* owner);
     ~TFrm_LTR() override;
@@ -22,13 +20,9 @@ public:
     void FillFromSystem(TKALD_system* system);
 
     void Btn_OKClick(TObject* sender);
-    void Btn_CancelClick(TObject* sender);
-    void FormClose(TObject* sender, TCloseAction& action);
     void FormResize(TObject* sender);
     void Btn_DFreqClick(TObject* sender);
 
-    TKALD_system* System = nullptr;
-    std::unique_ptr<TTrunkGridEditor> Grid;
     TStringGrid* SG_sysfreq;
     TLabel* Label1;
     TButton* Btn_DFreq;
@@ -37,12 +31,6 @@ public:
     TComboBox* CB_mod;
     TButton* Btn_OK;
     TButton* Btn_Cancel;
-
-private:
-    void FormHide(TObject* sender);
-    void Finish(bool changed);
-
-    std::function<void(bool changed)> closed_;
 };
 
 extern TFrm_LTR* Frm_LTR;

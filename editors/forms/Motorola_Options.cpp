@@ -10,7 +10,7 @@
 
 TFrm_MOT* Frm_MOT = nullptr;
 
-TFrm_MOT::TFrm_MOT(TComponent* owner) : TForm(owner)
+TFrm_MOT::TFrm_MOT(TComponent* owner) : TTrunkOptionsForm(owner)
 {
     SetCaption("Motorola Options");
     SetFormStyle(TFormStyle::fsStayOnTop);
@@ -100,13 +100,11 @@ TFrm_MOT::TFrm_MOT(TComponent* owner) : TForm(owner)
     Btn_Cancel = new TButton(this);
     Btn_Cancel->SetCaption("CANCEL");
     Btn_Cancel->SetBounds(380, 424, 108, 32);
-    Btn_Cancel->OnClick = Handler(this, &TFrm_MOT::Btn_CancelClick);
 
     const bool series582 = ModelHasFeature("582series");
     Panel2->SetVisible(series582);
     CX_emg->SetVisible(!series582);
-    OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
-    OnHide = Handler(this, &TFrm_MOT::FormHide);
+    WireEnd(Btn_Cancel);
     OnResize = Handler(this, &TFrm_MOT::FormResize);
     FormResize(this);
 }
@@ -127,7 +125,7 @@ TFrm_MOT::~TFrm_MOT()
 void TFrm_MOT::LoadSystem(TKALD_system* system, std::function<void(bool changed)> closed)
 {
     System = system;
-    closed_ = std::move(closed);
+    SetClosed(std::move(closed));
     OpenChildCount = 0;
     Btn_OK->SetEnabled(true);
     Btn_Cancel->SetEnabled(true);
@@ -256,19 +254,6 @@ void TFrm_MOT::Btn_OKClick(TObject*)
     Finish(true);
 }
 
-void TFrm_MOT::Btn_CancelClick(TObject*)
-{
-    Grid->EndEdit();
-    Finish(false);
-}
-
-// The close box acts as CANCEL even while a sub-dialog is open: that one is closed as cancelled.
-void TFrm_MOT::FormClose(TObject* sender, TCloseAction& action)
-{
-    action = TCloseAction::caNone;
-    Btn_CancelClick(sender);
-}
-
 void TFrm_MOT::CloseChildren()
 {
     for (TForm* child : {static_cast<TForm*>(Frm_MOT_Fleet), static_cast<TForm*>(Frm_MOT_Band)})
@@ -276,24 +261,4 @@ void TFrm_MOT::CloseChildren()
     OpenChildCount = 0;
     Btn_OK->SetEnabled(true);
     Btn_Cancel->SetEnabled(true);
-}
-
-void TFrm_MOT::Finish(bool changed)
-{
-    CloseChildren();
-    auto closed = std::move(closed_);
-    closed_ = nullptr;
-    System = nullptr;
-    Hide();
-    if (closed) closed(changed);
-}
-
-void TFrm_MOT::FormHide(TObject*)
-{
-    Grid->EndEdit();
-    CloseChildren();
-    auto closed = std::move(closed_);
-    closed_ = nullptr;
-    System = nullptr;
-    if (closed) closed(false);
 }

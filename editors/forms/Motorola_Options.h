@@ -4,17 +4,15 @@
 // only on OK; the end is reported to the editor once, after everything is written.
 
 #include <functional>
-#include <memory>
 
-#include "editors/forms/TrunkGridEditor.h"
+#include "editors/forms/TrunkOptionsForm.h"
 #include "model/RadioSystem.h"
 #include "platform/qt/ExtCtrls.h"
-#include "platform/qt/Form.h"
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
 
-class TFrm_MOT : public TForm {
+class TFrm_MOT : public TTrunkOptionsForm {
 public:
     explicit TFrm_MOT(TComponent* owner);
     ~TFrm_MOT() override;
@@ -25,19 +23,15 @@ public:
     void ChildClosed();
 
     void Btn_OKClick(TObject* sender);
-    void Btn_CancelClick(TObject* sender);
-    void FormClose(TObject* sender, TCloseAction& action);
     void FormResize(TObject* sender);
     void Btn_NfreqClick(TObject* sender);
     void Btn_DFreqClick(TObject* sender);
     void Btn_MOT_FleetClick(TObject* sender);
     void Btn_MOT_BandClick(TObject* sender);
 
-    TKALD_system* System = nullptr;
     int OpenChildCount = 0;
     bool FleetMapAllowed = false;
     bool BandPlanAllowed = false;
-    std::unique_ptr<TTrunkGridEditor> Grid;
     TStringGrid* SG_sysfreq;
     TLabel* Label1;
     TButton* Btn_Nfreq;
@@ -61,11 +55,8 @@ public:
     TButton* Btn_Cancel;
 
 private:
-    void FormHide(TObject* sender);
-    void Finish(bool changed);
-    void CloseChildren();
+    void CloseChildren() override;
 
-    std::function<void(bool changed)> closed_;
     int loadedMfidIndex_ = -1;
     int loadedToneIndex_ = -1;
 };

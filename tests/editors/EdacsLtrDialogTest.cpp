@@ -21,17 +21,10 @@ protected:
     {
         application.CreateForm(Frm_EDACS);
         dialog = Frm_EDACS;
-        system = Read(file);
-        before = Lines(system);
-        dialog->Show();
-        dialog->LoadSystem(&system, Closed());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog->Widget()));
-        dialog->SG_sysfreq->SetFocus();
-        Pump();
+        OpenDialog(dialog, Read(file));
     }
     AnsiString Cell(int col, int row) const { return dialog->SG_sysfreq->Cells(col, row); }
     TFrm_EDACS* dialog = nullptr;
-    TStringList before;
 };
 
 TEST_F(EdacsDialog, TableShowsTheLcnsInTheirRows)
@@ -225,17 +218,10 @@ protected:
     {
         application.CreateForm(Frm_LTR);
         dialog = Frm_LTR;
-        system = Read("ltr.kls");
-        before = Lines(system);
-        dialog->Show();
-        dialog->LoadSystem(&system, Closed());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog->Widget()));
-        dialog->SG_sysfreq->SetFocus();
-        Pump();
+        OpenDialog(dialog, Read("ltr.kls"));
     }
     AnsiString Cell(int col, int row) const { return dialog->SG_sysfreq->Cells(col, row); }
     TFrm_LTR* dialog = nullptr;
-    TStringList before;
 };
 
 TEST_F(LtrDialog, LoadsTheTableOf20AndTheOptions)

@@ -21,17 +21,10 @@ protected:
     }
     void Open(TKALD_system loaded)
     {
-        system = std::move(loaded);
-        before = Lines(system);
-        dialog->Show();
-        dialog->LoadSystem(&system, Closed());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog->Widget()));
-        dialog->SG_sysfreq->SetFocus();
-        Pump();
+        OpenDialog(dialog, std::move(loaded));
     }
     AnsiString Cell(int col, int row) const { return dialog->SG_sysfreq->Cells(col, row); }
     TFrm_MOT* dialog = nullptr;
-    TStringList before;
 };
 
 TEST_F(MotorolaDialog, ListShowsTheFrequenciesAndANewRow)

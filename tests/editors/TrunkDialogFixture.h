@@ -43,6 +43,18 @@ protected:
         };
     }
     void Pump() { QApplication::processEvents(); }
+    // Shown and loaded as the system editor does, with the focus in the frequency grid.
+    template <class Dialog>
+    void OpenDialog(Dialog* dialog, TKALD_system loaded)
+    {
+        system = std::move(loaded);
+        before = Lines(system);
+        dialog->Show();
+        dialog->LoadSystem(&system, Closed());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog->Widget()));
+        dialog->SG_sysfreq->SetFocus();
+        Pump();
+    }
     static QWidget* Focused() { return QApplication::focusWidget(); }
     // Each key to the widget that has the focus at that moment, as a person types.
     static void TypeKeys(const char* text)
@@ -59,6 +71,7 @@ protected:
     ScriptedMessageBoxes boxes;
     FakeClipboard clipboard;
     TKALD_system system;
+    TStringList before;
     int closings = 0;
     std::optional<bool> closedChanged;
     TStringList linesAtClose;
