@@ -1,11 +1,13 @@
 #include "app/NewConfig.h"
 #include "app/NewSystem.h"
+#include "app/Print.h"
 #include "app/SaveCfgName.h"
 #include "app/SaveSysName.h"
 #include "editors/forms/Edit_Config.h"
 #include "editors/forms/System_Editor.h"
 #include "model/ConfigFile.h"
 #include "model/SystemFile.h"
+#include "model/SystemReport.h"
 #include "tests/app/DatabaseFixture.h"
 #include "tests/support/FakePrinter.h"
 
@@ -119,6 +121,33 @@ TEST_F(EditorHandOff, TheConfigurationEditorPrintsItsReportWithItsSystems)
     EXPECT_NE(heading[1].find("Gone Away"), AnsiString::npos);
     EXPECT_NE(heading[2].find("North"), AnsiString::npos);
     EXPECT_EQ(Frm_Edit_Config->Modified, 0);
+}
+
+TEST_F(EditorHandOff, TheSystemEditorPrintsItsReportAndLeavesTheSystemAsItWas)
+{
+    EditSystem("North");
+    ASSERT_TRUE(Frm_Sys_Editor->Visible());
+    const TFileStamp stamp{false, "", "", [] { return std::tm{}; }};
+    TStringList before;
+    AnsiString error;
+    WriteSystemFile(*Frm_Sys_Editor->System, before, error, stamp);
+    TStringList report;
+    report.Add("System File Name = North");
+    report.Add("");
+    BuildSystemReport(*Frm_Sys_Editor->System, report);
+    TStringList expected;
+    TP_Print::FormatLines(&report, &expected);
+
+    FakePrintService printer;
+    printer.QueueDialogAnswer(true);
+    Frm_Sys_Editor->M_F_PrintClick(nullptr);
+    ASSERT_EQ(printer.Printed().size(), 1u);
+    EXPECT_EQ(printer.Printed()[0].Lines.Lines(), expected.Lines());
+
+    TStringList after;
+    WriteSystemFile(*Frm_Sys_Editor->System, after, error, stamp);
+    EXPECT_EQ(after.Lines(), before.Lines());
+    EXPECT_FALSE(Frm_Sys_Editor->Modified);
 }
 
 TEST_F(EditorHandOff, EditOpensTheSystemWhichShowsItself)
