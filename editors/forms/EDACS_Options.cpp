@@ -8,19 +8,6 @@
 
 TFrm_EDACS* Frm_EDACS = nullptr;
 
-namespace {
-
-void ShowUnshown(const std::vector<AnsiString>& unshown)
-{
-    if (unshown.empty()) return;
-    AnsiString text = "Some system frequencies cannot be shown in the LCN table:";
-    for (const AnsiString& line : unshown) text += "\n" + line;
-    text += "\nOK stores the table as it is shown.";
-    ShowMessage(text);
-}
-
-}  // namespace
-
 TFrm_EDACS::TFrm_EDACS(TComponent* owner) : TTrunkOptionsForm(owner)
 {
     SetCaption("EDACS Options");
@@ -152,7 +139,7 @@ void TFrm_EDACS::LoadSystem(TKALD_system* system, std::function<void(bool change
     SelectItemText(*CB_alert_mode, alert);
     Chk_emg->SetChecked(alert == "OFF");
     SelectItemText(*CB_alert_level, ConvAlertLevel('E', System->EmergencyAlertLevel));
-    ShowUnshown(unshown);
+    ShowUnshownFrequencies(unshown);
 }
 
 void TFrm_EDACS::Btn_NFreqClick(TObject*)
@@ -171,11 +158,7 @@ void TFrm_EDACS::Btn_DFreqClick(TObject*)
 void TFrm_EDACS::Btn_OKClick(TObject*)
 {
     if (!System || !CommitFocusedControl()) return;
-    AnsiString error;
-    if (!Grid->Logic().Check(System->Type, error)) {
-        ShowMessage(error);
-        return;
-    }
+    if (!CheckFrequencies()) return;
     Grid->Logic().Store(*System, System->Type);
     System->AfsFormat = IsScat ? AnsiString() : AnsiString(RB_AFS->Checked() ? "AFS" : "DECIMAL");
     System->Attenuator = CheckBox2->Checked() ? "ON" : "OFF";

@@ -78,11 +78,7 @@ void TFrm_LTR::FillFromSystem(TKALD_system* system)
     const std::vector<AnsiString> unshown = Grid->Load(*System, TLcnLayout::LtrTable);
     CheckBox1->SetChecked(System->Attenuator == "ON");
     SelectItemText(*CB_mod, ConvModulationAFN('E', System->Modulation));
-    if (unshown.empty()) return;
-    AnsiString text = "Some system frequencies cannot be shown in the LCN table:";
-    for (const AnsiString& line : unshown) text += "\n" + line;
-    text += "\nOK stores the table as it is shown.";
-    ShowMessage(text);
+    ShowUnshownFrequencies(unshown);
 }
 
 void TFrm_LTR::Btn_DFreqClick(TObject*)
@@ -94,11 +90,7 @@ void TFrm_LTR::Btn_DFreqClick(TObject*)
 void TFrm_LTR::Btn_OKClick(TObject*)
 {
     if (!System || !CommitFocusedControl()) return;
-    AnsiString error;
-    if (!Grid->Logic().Check(System->Type, error)) {
-        ShowMessage(error);
-        return;
-    }
+    if (!CheckFrequencies()) return;
     Grid->Logic().Store(*System, System->Type);
     System->Attenuator = CheckBox1->Checked() ? "ON" : "OFF";
     const AnsiString modulation = SelectedItemText(*CB_mod);

@@ -224,11 +224,7 @@ void TFrm_MOT::Btn_OKClick(TObject*)
         ShowMessage(text);
         return;
     }
-    AnsiString error;
-    if (!Grid->Logic().Check(System->Type, error)) {
-        ShowMessage(error);
-        return;
-    }
+    if (!CheckFrequencies()) return;
     if (FleetMapAllowed && Frm_MOT_Fleet) Frm_MOT_Fleet->StoreToSystem(System);
     if (BandPlanAllowed && Frm_MOT_Band) Frm_MOT_Band->StoreToSystem(System);
     Grid->Logic().Store(*System, System->Type);

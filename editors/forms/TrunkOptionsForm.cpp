@@ -1,5 +1,7 @@
 #include "editors/forms/TrunkOptionsForm.h"
 
+#include "platform/qt/Dialogs.h"
+
 void TTrunkOptionsForm::WireEnd(TButton* cancel)
 {
     cancel->OnClick = Handler(this, &TTrunkOptionsForm::Btn_CancelClick);
@@ -42,4 +44,21 @@ void TTrunkOptionsForm::Report(bool changed, bool hide)
     System = nullptr;
     if (hide) Hide();
     if (closed) closed(changed);
+}
+
+bool TTrunkOptionsForm::CheckFrequencies()
+{
+    AnsiString error;
+    if (Grid->Logic().Check(System->Type, error)) return true;
+    ShowMessage(error);
+    return false;
+}
+
+void TTrunkOptionsForm::ShowUnshownFrequencies(const std::vector<AnsiString>& unshown)
+{
+    if (unshown.empty()) return;
+    AnsiString text = "Some system frequencies cannot be shown in the LCN table:";
+    for (const AnsiString& line : unshown) text += "\n" + line;
+    text += "\nOK stores the table as it is shown.";
+    ShowMessage(text);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "editors/forms/TrunkGridEditor.h"
 #include "model/RadioSystem.h"
@@ -26,6 +27,10 @@ protected:
     void SetClosed(std::function<void(bool changed)> closed) { closed_ = std::move(closed); }
     void FormHide(TObject* sender);
     void Finish(bool changed);
+    // OK's check of every frequency cell; false, with the message shown, when one is refused.
+    bool CheckFrequencies();
+    // Tells the user which loaded system frequencies the dialog's table cannot show.
+    static void ShowUnshownFrequencies(const std::vector<AnsiString>& unshown);
     // Sub-dialogs a dialog keeps open go before the end is reported.
     virtual void CloseChildren() {}
 

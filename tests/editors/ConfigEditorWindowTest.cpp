@@ -12,38 +12,14 @@
 #include "model/ConfigFile.h"
 #include "model/ValueText.h"
 #include "platform/qt/Application.h"
+#include "tests/editors/ConfigFileLines.h"
 #include "tests/editors/FakeEditorHost.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 namespace {
 
-TStringList FixtureLines(const char* name)
-{
-    TStringList lines;
-    EXPECT_TRUE(lines.LoadFromFile(std::string(KALD_TEST_DATA_DIR) + "/" + name)) << name;
-    return lines;
-}
-
-// The records of the file the configuration makes, at a fixed time.
-TStringList Written(const TKALD_config& config)
-{
-    TStringList lines;
-    AnsiString error;
-    TFileStamp stamp;
-    stamp.LocalTime = [] { return std::tm{}; };
-    WriteConfigFile(config, lines, error, stamp);
-    return lines;
-}
-
-std::unique_ptr<TKALD_config> Read(const TStringList& lines)
-{
-    auto config = std::make_unique<TKALD_config>();
-    AnsiString error;
-    ReadConfigFile(*config, lines, error);
-    config->ApplyDefaults();
-    return config;
-}
+std::unique_ptr<TKALD_config> Read(const TStringList& lines) { return ReadConfigLines(lines); }
 
 void Pump() { ProcessEventsUntil([] { return false; }, 30); }
 

@@ -10,27 +10,10 @@
 #include "editors/ConfigFieldChecks.h"
 #include "model/ConfigFile.h"
 #include "model/ValueText.h"
+#include "tests/editors/ConfigFileLines.h"
 #include "tests/editors/FakeEditorHost.h"
 
 namespace {
-
-TStringList FixtureLines(const char* name)
-{
-    TStringList lines;
-    EXPECT_TRUE(lines.LoadFromFile(std::string(KALD_TEST_DATA_DIR) + "/" + name)) << name;
-    return lines;
-}
-
-// The records of the file the configuration makes, at a fixed time.
-TStringList Written(const TKALD_config& config)
-{
-    TStringList lines;
-    AnsiString error;
-    TFileStamp stamp;
-    stamp.LocalTime = [] { return std::tm{}; };
-    WriteConfigFile(config, lines, error, stamp);
-    return lines;
-}
 
 class FakePrompts : public TConfigEditorPrompts {
 public:
@@ -63,14 +46,7 @@ protected:
         session.Open(name, &lines);
     }
     // The configuration as the file reader gives it, with the defaults.
-    static std::unique_ptr<TKALD_config> Read(const TStringList& lines)
-    {
-        auto config = std::make_unique<TKALD_config>();
-        AnsiString error;
-        ReadConfigFile(*config, lines, error);
-        config->ApplyDefaults();
-        return config;
-    }
+    static std::unique_ptr<TKALD_config> Read(const TStringList& lines) { return ReadConfigLines(lines); }
     // Saves the pages, writes the file and reads it back.
     std::unique_ptr<TKALD_config> SaveAndReadBack()
     {
