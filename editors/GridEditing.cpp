@@ -226,9 +226,9 @@ void GridPasteFromClipboard(TGridView& grid, AnsiString& error)
     grid.SetFocus();
 }
 
-int GridKeyDown(TGridView& grid, WORD& key, TShiftState shift)
+int GridTabKey(const TGridView& grid, WORD& key, TShiftState shift)
 {
-    TGridModel& model = grid.Model();
+    const TGridModel& model = grid.Model();
     const bool noModifier = !shift.Shift && !shift.Alt && !shift.Ctrl;
     const bool shiftOnly = shift.Shift && !shift.Alt && !shift.Ctrl;
     if (key == VK_TAB && noModifier && model.Col() == model.ColCount() - 1 && model.Row() == model.RowCount() - 1) {
@@ -239,6 +239,13 @@ int GridKeyDown(TGridView& grid, WORD& key, TShiftState shift)
         key = 0;
         return gkLeaveBackward;
     }
+    return gkNone;
+}
+
+int GridKeyDown(TGridView& grid, WORD& key, TShiftState shift)
+{
+    TGridModel& model = grid.Model();
+    if (const int leave = GridTabKey(grid, key, shift); leave != gkNone) return leave;
     switch (key) {
     case VK_RETURN: return GridNextRow(model) ? gkNone : gkLastRow;
     case VK_DELETE: {

@@ -62,6 +62,10 @@ enum GridKeyResult : int {
     gkLastRow = 3,       // Enter at the last row: nothing further
 };
 
+// Tab (no modifier) at the last cell and Shift+Tab (Shift only) at the first non-fixed cell set
+// key to 0 and give where the focus goes; any other key or cell gives gkNone and keeps the key.
+int GridTabKey(const TGridView& grid, WORD& key, TShiftState shift);
+
 // The common start of every editing grid's key-down handler. Tab (no modifier) at the last cell
 // and Shift+Tab (Shift only) at the first non-fixed cell set key to 0 and leave the grid; Enter
 // moves one row down; Delete empties the non-fixed part of the selection; F2 runs the grid's

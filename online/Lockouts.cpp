@@ -118,6 +118,7 @@ void TLockouts::PrgReply(const AnsiString& reply)
     // other answer it tells the user that the scanner is busy, and nothing more is awaited.
     if (reply.size() >= 6 && reply.compare(4, 2, "OK") == 0) {
         waiting_ = pending_ == "GLF" ? Waiting::Glf : Waiting::Nothing;
+        if (waiting_ == Waiting::Glf) lastCommand_ = "GLF";
         statusReplies_ = 0;
     } else {
         waiting_ = Waiting::Nothing;

@@ -12,24 +12,6 @@
 
 namespace {
 
-// Shift+Tab's move: the focus to the control before this one in tab order.
-void SelectPreviousControl(TControl& from)
-{
-    QWidget* current = from.Widget();
-    if (!current) return;
-    QWidget* window = current->window();
-    for (QWidget* previous = current->previousInFocusChain(); previous && previous != current;
-         previous = previous->previousInFocusChain()) {
-        if (previous->window() != window || previous->focusProxy()) continue;
-        if (previous->isAncestorOf(current) || current->isAncestorOf(previous)) continue;
-        const bool takesTab = (previous->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-        if (takesTab && previous->isEnabled() && previous->isVisibleTo(window)) {
-            previous->setFocus(Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
-
 TShortCut Ctrl(char key) { return ShortCut(static_cast<WORD>(key), TShiftState{false, false, true}); }
 
 // Height of a grid showing rows from `from` on, with the layout of the model.

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "editors/GridEditing.h"
 #include "editors/forms/GridCellEditor.h"
 #include "link/forms/Setup.h"
 #include "model/ModelTables.h"
 #include "online/forms/QM740C.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/EditRules.h"
 #include "platform/qt/FileChooser.h"
 
 TFrm_Extended* Frm_Extended = nullptr;
@@ -73,6 +75,8 @@ TFrm_Extended::TFrm_Extended(TComponent* owner) : TForm(owner)
     BuildIdLoggingPage();
     BuildLockoutsPage();
     PageControl1->SetActivePage(TabSheet2);
+    TabSheet1->OnContextPopup = [this](TObject* s, TPoint at, bool& handled) { TabSheet1ContextPopup(s, at, handled); };
+    TabSheet2->OnContextPopup = [this](TObject* s, TPoint at, bool& handled) { TabSheet2ContextPopup(s, at, handled); };
     OnShow = [this](TObject* sender) { FormShow(sender); };
     OnClose = [this](TObject* sender, TCloseAction&) { FormClose(sender); };
 
@@ -130,6 +134,8 @@ void TFrm_Extended::BuildScanningPage()
     MakeLabel(TabSheet1, "Hits", 410, 72, 100);
     HitsList = new TRichEdit(TabSheet1);
     HitsList->SetBounds(410, 94, 210, 218);
+    // The hits are the search's own list; what the box shows is only its copy.
+    HitsList->SetReadOnly(true);
     BtnSaveAsData = MakeButton(TabSheet1, "Save As ...", 410, 326, 100, &TFrm_Extended::BtnSaveAsDataClick, this);
     BtnClear = MakeButton(TabSheet1, "Clear", 520, 326, 100, &TFrm_Extended::BtnClearClick, this);
     SyncScanControls();
@@ -147,6 +153,7 @@ void TFrm_Extended::BuildIdLoggingPage()
     StringGrid1->OnDrawCell = [this](TObject*, int col, int row, TRect rect, TGridDrawState state) {
         DrawGridCell(StringGrid1, col, row, rect, state);
     };
+    StringGrid1->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { StringGrid1KeyDown(s, key, shift); };
     Button6 = MakeButton(TabSheet2, "Start", 8, 380, 100, &TFrm_Extended::Button6Click, this);
     Button7 = MakeButton(TabSheet2, "Stop", 118, 380, 100, &TFrm_Extended::Button7Click, this);
     Button8 = MakeButton(TabSheet2, "Save As ...", 420, 380, 100, &TFrm_Extended::Button8Click, this);
@@ -242,6 +249,9 @@ void TFrm_Extended::UpRangeExit(TObject* sender)
     edit->SetText(Search->RangeEditExit(edit == LwRange, edit->Text()));
 }
 
+void TFrm_Extended::TabSheet1ContextPopup(TObject*, TPoint, bool&) { StringGrid1->Hide(); }
+void TFrm_Extended::TabSheet2ContextPopup(TObject*, TPoint, bool&) { StringGrid1->Show(); }
+
 void TFrm_Extended::BtnScanClick(TObject*)
 {
     AnsiString lower = LwRange->Text();
@@ -318,6 +328,15 @@ void TFrm_Extended::Button9Click(TObject*)
     IdLog->Clear();
 }
 
+void TFrm_Extended::StringGrid1KeyDown(TObject*, WORD& key, TShiftState shift)
+{
+    switch (GridTabKey(*StringGrid1, key, shift)) {
+    case gkLeaveForward: SelectNextControl(*StringGrid1); break;
+    case gkLeaveBackward: SelectPreviousControl(*StringGrid1); break;
+    default: break;
+    }
+}
+
 void TFrm_Extended::ShowLockouts()
 {
     TStrings& items = CheckListBox1->Items();
@@ -326,7 +345,8 @@ void TFrm_Extended::ShowLockouts()
     for (size_t i = 0; i < list.size(); ++i) {
         items.Add(list[i].Text);
         CheckListBox1->SetChecked(static_cast<int>(i), list[i].Checked);
-        // The end marker carries no tick.
+        // The end marker is a header: no tick box, and the user cannot pick it.
+        CheckListBox1->SetHeader(static_cast<int>(i), list[i].Header);
         CheckListBox1->SetItemEnabled(static_cast<int>(i), !list[i].Header);
     }
 }

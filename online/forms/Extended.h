@@ -39,12 +39,18 @@ public:
     void BtnClearClick(TObject* sender);
     void BtnSaveAsDataClick(TObject* sender);
     void UpRangeExit(TObject* sender);
+    // The page menus: a request on the Scanning page hides the ID grid, one on the ID Logging
+    // page shows it again.
+    void TabSheet1ContextPopup(TObject* sender, TPoint mousePos, bool& handled);
+    void TabSheet2ContextPopup(TObject* sender, TPoint mousePos, bool& handled);
 
     // ID logging.
     void Button6Click(TObject* sender);
     void Button7Click(TObject* sender);
     void Button8Click(TObject* sender);
     void Button9Click(TObject* sender);
+    // Tab at the last cell and Shift+Tab at the first data cell leave the grid.
+    void StringGrid1KeyDown(TObject* sender, WORD& key, TShiftState shift);
 
     // Frequency lockouts.
     void Button10Click(TObject* sender);

@@ -22,11 +22,6 @@ struct TPen {
     int Width = 1;
 };
 
-struct TPoint {
-    int X = 0;
-    int Y = 0;
-};
-
 class TCanvas {
 public:
     // Platform internal: draws with painter, whose font is the control's; font and brush are

@@ -1,5 +1,7 @@
 #include "platform/qt/CheckListBox.h"
 
+#include <QPalette>
+
 #include "platform/qt/Application.h"
 #include "platform/qt/InputWidget.h"
 #include "platform/qt/ListWidget.h"
@@ -55,7 +57,7 @@ bool TCheckListBox::Checked(int index) const
 
 void TCheckListBox::SetChecked(int index, bool checked)
 {
-    if (index < 0 || index >= list_->count()) return;
+    if (index < 0 || index >= list_->count() || Header(index)) return;
     settingCheck_ = true;
     list_->item(index)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     settingCheck_ = false;
@@ -73,6 +75,37 @@ void TCheckListBox::SetItemEnabled(int index, bool enabled)
     QListWidgetItem* item = list_->item(index);
     settingCheck_ = true;
     item->setFlags(enabled ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+    settingCheck_ = false;
+}
+
+namespace {
+// Marks a header item among the item's data; the flags alone cannot tell it from a disabled one.
+constexpr int kHeaderRole = Qt::UserRole + 1;
+}  // namespace
+
+bool TCheckListBox::Header(int index) const
+{
+    return index >= 0 && index < list_->count() && list_->item(index)->data(kHeaderRole).toBool();
+}
+
+void TCheckListBox::SetHeader(int index, bool header)
+{
+    if (index < 0 || index >= list_->count() || Header(index) == header) return;
+    QListWidgetItem* item = list_->item(index);
+    settingCheck_ = true;
+    item->setData(kHeaderRole, header);
+    if (header) {
+        item->setFlags(item->flags() & ~(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable));
+        // Without check state data the item draws no tick box.
+        item->setData(Qt::CheckStateRole, QVariant());
+        item->setForeground(list_->palette().brush(QPalette::ToolTipText));
+        item->setBackground(list_->palette().brush(QPalette::ToolTipBase));
+    } else {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+        item->setData(Qt::ForegroundRole, QVariant());
+        item->setData(Qt::BackgroundRole, QVariant());
+    }
     settingCheck_ = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The class library's check list box: a list box whose items each carry a tick box and can be
-// disabled one by one (a disabled item cannot be ticked or unticked by the user). OnClickCheck
-// runs when the user changes a tick.
+// disabled one by one (a disabled item cannot be ticked or unticked by the user). A header item
+// has no tick box, cannot be picked and is drawn in the header colours (the tooltip colours of
+// the desktop). OnClickCheck runs when the user changes a tick.
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     void SetChecked(int index, bool checked);
     bool ItemEnabled(int index) const;
     void SetItemEnabled(int index, bool enabled);
+    bool Header(int index) const;
+    void SetHeader(int index, bool header);
 
     int ItemIndex() const;
     void SetItemIndex(int index);

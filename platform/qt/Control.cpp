@@ -1,5 +1,6 @@
 #include "platform/qt/Control.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWidget>
@@ -73,12 +74,23 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove: Mouse(*static_cast<QMouseEvent*>(event)); break;
+        case QEvent::ContextMenu: return ContextPopup(*static_cast<QContextMenuEvent*>(event));
         default: break;
         }
         return false;
     }
 
 private:
+    bool ContextPopup(QContextMenuEvent& event)
+    {
+        if (!control_.OnContextPopup) return false;
+        TContextPopupEvent handler = control_.OnContextPopup;
+        bool handled = false;
+        GuardEvent([&] { handler(&control_, TPoint{event.pos().x(), event.pos().y()}, handled); });
+        if (handled) event.accept();
+        return handled;
+    }
+
     void Mouse(const QMouseEvent& event)
     {
         if (lastSeen.SameAs(event)) return;

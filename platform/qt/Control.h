@@ -15,6 +15,10 @@
 // in the control's own coordinates. A press goes to the control under the mouse only, not
 // also to the controls that hold it; while a button is held the moves and the release go to
 // the control that got the press.
+//
+// A request for the context menu (a right click, the menu key) goes to OnContextPopup first,
+// with the position in the control's own coordinates; a handler that sets handled ends it.
+// Left unhandled, the control's own menu may take it, else the control that holds it hears it.
 
 #include <functional>
 
@@ -29,6 +33,7 @@ class TWinControl;
 
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+using TContextPopupEvent = std::function<void(TObject* sender, TPoint mousePos, bool& handled)>;
 
 class TControl : public TComponent {
 public:
@@ -70,6 +75,7 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TContextPopupEvent OnContextPopup;
 
 protected:
     // A child control: owned by parent, its widget placed in the parent's client widget.

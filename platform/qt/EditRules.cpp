@@ -51,3 +51,20 @@ void SelectNextControl(TControl& from)
         }
     }
 }
+
+void SelectPreviousControl(TControl& from)
+{
+    QWidget* current = from.Widget();
+    if (!current) return;
+    QWidget* window = current->window();
+    for (QWidget* previous = current->previousInFocusChain(); previous && previous != current;
+         previous = previous->previousInFocusChain()) {
+        if (previous->window() != window || previous->focusProxy()) continue;
+        if (previous->isAncestorOf(current) || current->isAncestorOf(previous)) continue;
+        const bool takesTab = (previous->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (takesTab && previous->isEnabled() && previous->isVisibleTo(window)) {
+            previous->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}

@@ -35,3 +35,5 @@ private:
 // Moves the focus from the control to the next one of its window in tab order that takes the
 // focus by the Tab key (enabled, shown), as Tab does; nothing when there is none.
 void SelectNextControl(TControl& from);
+// Shift+Tab's move: the focus to the control before this one in the same tab order.
+void SelectPreviousControl(TControl& from);

@@ -42,6 +42,11 @@ struct TFont {
 
 enum class TCursor { crDefault, crHandPoint, crHourGlass };
 
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+};
+
 struct TRect {
     int Left = 0;
     int Top = 0;

@@ -492,6 +492,10 @@ void GridArea::mouseDoubleClickEvent(QMouseEvent* event)
 
 void GridArea::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!Live() || !grid->PopupMenu()) return;
+    // Without a menu of its own the grid leaves the request to the control that holds it.
+    if (!Live() || !grid->PopupMenu()) {
+        event->ignore();
+        return;
+    }
     GuardEvent([&] { grid->PopupMenu()->PopupFrom(grid, event->globalPos().x(), event->globalPos().y()); });
 }

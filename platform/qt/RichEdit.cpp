@@ -69,6 +69,9 @@ TRichEdit::~TRichEdit() = default;
 TStrings& TRichEdit::Lines() { return *lines_; }
 const TStrings& TRichEdit::Lines() const { return *lines_; }
 
+bool TRichEdit::ReadOnly() const { return edit_->isReadOnly(); }
+void TRichEdit::SetReadOnly(bool readOnly) { edit_->setReadOnly(readOnly); }
+
 bool TRichEdit::Print(std::string_view title, std::string& error) const
 {
     PrintDocument document;

@@ -20,6 +20,10 @@ public:
     TStrings& Lines();
     const TStrings& Lines() const;
 
+    // Read-only: the user can select and copy the lines but not change them.
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+
     // Prints the lines in the control's font where the print dialog left Printer(), with title
     // as the job's name; false with a reason when printing fails.
     bool Print(std::string_view title, std::string& error) const;

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <unistd.h>
 
 #include <filesystem>
@@ -55,6 +59,14 @@ TEST_F(ExtendedFormTest, ShowsIdLoggingAndLockoutsWithTheScanningTabHidden)
     form->PageControl1->SetActivePage(form->TabSheet3);
     Picture("extended-lockouts");
     form->PageControl1->SetActivePage(form->TabSheet1);
+    TExtendedReplies replies = form->Replies();
+    for (const char* field : {" 154.6275MHz", " 460.1250MHz"}) {
+        std::string sts = "STS," + std::string(200, ' ');
+        sts.replace(38, 12, field);
+        sts[107] = '1';
+        if (replies.TakeStsFrequency(sts)) replies.ExtSrcRXDat(sts);
+    }
+    EXPECT_EQ(form->HitsList->Lines().Count(), 2);
     Picture("extended-scanning");
 }
 
@@ -117,6 +129,8 @@ TEST_F(ExtendedFormTest, TheLockoutListShowsTheReadWithTheEndItemUnticked)
     EXPECT_EQ(form->CheckListBox1->Items().Strings(1), "--End--");
     EXPECT_TRUE(form->CheckListBox1->ItemEnabled(0));
     EXPECT_FALSE(form->CheckListBox1->ItemEnabled(1));
+    EXPECT_TRUE(form->CheckListBox1->Header(1));
+    EXPECT_FALSE(form->CheckListBox1->Header(0));
     form->CheckListBox1->SetChecked(0, true);
     form->Button10->Click();
     EXPECT_EQ(replies.PendingCommand(), "ULF");
@@ -125,6 +139,74 @@ TEST_F(ExtendedFormTest, TheLockoutListShowsTheReadWithTheEndItemUnticked)
     replies.UnlockReply("ULF,OK");
     ASSERT_EQ(form->CheckListBox1->Items().Count(), 1);
     EXPECT_EQ(form->CheckListBox1->Items().Strings(0), "--End--");
+}
+
+TEST_F(ExtendedFormTest, TabLeavesTheIdGridOnlyFromItsFirstAndLastCells)
+{
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Widget()));
+    TGridModel& grid = form->StringGrid1->Model();
+    const auto press = [&](int col, int row, TShiftState shift) {
+        form->StringGrid1->SetFocus();
+        grid.SetCurrentCell(col, row);
+        WORD key = VK_TAB;
+        form->StringGrid1KeyDown(form->StringGrid1, key, shift);
+        return key;
+    };
+    const TShiftState none{};
+    const TShiftState shift{true, false, false};
+    const TShiftState ctrl{false, false, true};
+    EXPECT_EQ(press(TIdLog::kColumns - 1, grid.RowCount() - 1, none), 0);
+    EXPECT_TRUE(form->Button6->Focused());
+    EXPECT_EQ(press(1, 1, shift), 0);
+    EXPECT_FALSE(form->StringGrid1->Focused());
+    EXPECT_NE(dynamic_cast<QTabBar*>(QApplication::focusWidget()), nullptr);
+    // Anywhere else, or with other modifiers, the key stays with the grid.
+    EXPECT_EQ(press(3, 10, none), VK_TAB);
+    EXPECT_EQ(press(1, 1, none), VK_TAB);
+    EXPECT_EQ(press(TIdLog::kColumns - 1, grid.RowCount() - 1, shift), VK_TAB);
+    EXPECT_EQ(press(TIdLog::kColumns - 1, grid.RowCount() - 1, ctrl), VK_TAB);
+    EXPECT_EQ(press(1, 1, TShiftState{true, false, true}), VK_TAB);
+    EXPECT_TRUE(form->StringGrid1->Focused());
+    // As the user types it: the grid keeps no Tab, so it leaves from its last cell to Start.
+    grid.SetCurrentCell(TIdLog::kColumns - 1, grid.RowCount() - 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(form->Button6->Focused());
+}
+
+TEST_F(ExtendedFormTest, ThePageMenusHideAndShowTheIdGrid)
+{
+    form->Show();
+    const auto request = [](TControl* control) {
+        QWidget* widget = control->Widget();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(widget, &event);
+    };
+    request(form->TabSheet1);
+    EXPECT_FALSE(form->StringGrid1->Visible());
+    // A button on the ID Logging page leaves the request to its page.
+    request(form->Button9);
+    EXPECT_TRUE(form->StringGrid1->Visible());
+    request(form->TabSheet1);
+    request(form->TabSheet2);
+    EXPECT_TRUE(form->StringGrid1->Visible());
+}
+
+TEST_F(ExtendedFormTest, TheHitsBoxShowsTheSearchsHitsAndTakesNoTyping)
+{
+    form->Show();
+    EXPECT_TRUE(form->HitsList->ReadOnly());
+    TExtendedReplies replies = form->Replies();
+    std::string sts = "STS," + std::string(200, ' ');
+    sts.replace(38, 12, " 154.6275MHz");
+    sts[107] = '1';
+    ASSERT_TRUE(replies.TakeStsFrequency(sts));
+    replies.ExtSrcRXDat(sts);
+    form->BtnClearClick(nullptr);
+    EXPECT_EQ(form->HitsList->Lines().Count(), 0);
+    replies.ExtSrcRXDat(sts);
+    ASSERT_EQ(form->HitsList->Lines().Count(), 1);
+    EXPECT_EQ(form->HitsList->Lines().Strings(0), "154.6275");
 }
 
 }  // namespace

@@ -147,6 +147,103 @@ TEST_F(ExtendedSessionTest, APausedScanSendsNothingMoreUntilResumed)
     EXPECT_GT(extended.Tuned(), last);
 }
 
+Lines Tuned(const Lines& received)
+{
+    Lines commands;
+    for (const auto& c : received)
+        if (c.compare(0, 4, "QSH,") == 0) commands.push_back(c);
+    return commands;
+}
+
+std::string Q(const std::string& digits, const std::string& code) { return "QSH," + digits + "," + code + ",,,,,,,"; }
+
+struct ScanRun {
+    const char* name;
+    int step;  // Steps index, -1: none clicked
+    std::string lower, upper;
+    Lines signals;
+    Lines commands;
+    std::vector<AnsiString> hits;
+};
+class ExtendedScanTest : public ExtendedSessionTest, public ::testing::WithParamInterface<ScanRun> {};
+
+// The whole cycle on the line: each command is acknowledged, settles, and the next status reply
+// both reads the hit and asks for the next frequency.
+TEST_P(ExtendedScanTest, StepsAndHitsFollowTheBandTables)
+{
+    for (const auto& f : GetParam().signals) extended.AddSignal(f);
+    Open();
+    search.Show();
+    if (GetParam().step >= 0) search.StepsClick(GetParam().step);
+    AnsiString lower = GetParam().lower, upper = GetParam().upper;
+    ASSERT_TRUE(search.Scan(lower, upper));
+    Tick(static_cast<int>(GetParam().commands.size() + 2) * TOnlineSession::kDefaultPollMs);
+    EXPECT_EQ(Tuned(scanner.Received()), GetParam().commands);
+    EXPECT_EQ(search.Hits(), GetParam().hits);
+    EXPECT_TRUE(search.SearchStopped);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ExtendedScanTest,
+    ::testing::Values(
+        ScanRun{"AutoIntoTheNextStepBand", -1, "27.995", "28.04", {"00280200"},
+                {Q("00279950", "0"), Q("00280000", "2000"), Q("00280200", "2000"), Q("00280400", "2000")},
+                {"28.0200"}},
+        ScanRun{"FixedStepOverTheGap", 4, "173.95", "216.025", {"01740000", "02160125"},
+                {Q("01739500", "1250"), Q("01739625", "1250"), Q("01739750", "1250"), Q("01739875", "1250"),
+                 Q("01740000", "1250"), Q("02160000", "1250"), Q("02160125", "1250"), Q("02160250", "1250")},
+                {"174.0000", "216.0125"}},
+        ScanRun{"SevenPointFiveAtTheGridEnd", 2, "154.61", "154.635", {"01546275"},
+                {Q("01546100", "750"), Q("01546175", "750"), Q("01546250", "750"), Q("01546275", "750"),
+                 Q("01546350", "750")},
+                {"154.6275"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ExtendedSessionTest, EachStepWaitsForTheSettlingTimeAndTheNextStatusReply)
+{
+    extended.AddSignal("04600000");
+    Open();
+    search.Show();
+    search.StepsClick(4);
+    AnsiString lower = "460", upper = "461";
+    ASSERT_TRUE(search.Scan(lower, upper));
+    // Acknowledged at once; the status poll at 300 ms comes after the 100 ms of settling.
+    Tick(TOnlineSession::kDefaultPollMs - 50);
+    EXPECT_EQ(Tuned(scanner.Received()), Lines{Q("04600000", "1250")});
+    EXPECT_TRUE(search.Hits().empty());
+    Tick(100);
+    EXPECT_EQ(Tuned(scanner.Received()), (Lines{Q("04600000", "1250"), Q("04600125", "1250")}));
+    EXPECT_EQ(search.Hits(), std::vector<AnsiString>{"460.0000"});
+    search.Stop();
+    Tick(1000);
+    EXPECT_EQ(Tuned(scanner.Received()).size(), 2u);
+}
+
+// A trunked system's display: line 1 names the system, line 2 shows the ID heard.
+TEST_F(ExtendedSessionTest, IdLoggingFollowsTheDisplayForReportsWithoutNames)
+{
+    extended.SetDisplayLines("LTR City", "ID:01-024");
+    extended.SetIdReport("GID,LTR,01-023,,,,");
+    Open();
+    idLog.Start();
+    Tick(1000);
+    EXPECT_EQ(idLog.Grid().Cells(1, 1), "");
+    extended.SetDisplayLines("LTR City", "ID:01-023");
+    Tick(1000);
+    extended.SetDisplayLines("LTR City", "ID:01-050");
+    extended.SetIdReport("GID,LTR,01-050,,,,");
+    Tick(1000);
+    extended.SetDisplayLines("LTR City", "ID:01-023");
+    extended.SetIdReport("GID,LTR,01-023,,,,");
+    Tick(1000);
+    idLog.Stop();
+    const TGridModel& g = idLog.Grid();
+    EXPECT_EQ(g.RowCells(1), (std::vector<AnsiString>{"1", "01-023", "", "LTR City", "", "LTR",
+                                                      "12/31/26 16:00:00", "2"}));
+    EXPECT_EQ(g.RowCells(2), (std::vector<AnsiString>{"2", "01-050", "", "LTR City", "", "LTR",
+                                                      "12/31/26 16:00:00", "1"}));
+    EXPECT_EQ(g.Cells(1, 3), "");
+}
+
 TEST_F(ExtendedSessionTest, IdLoggingRecordsTheTalkGroupsHeardAndSavesThem)
 {
     Open();

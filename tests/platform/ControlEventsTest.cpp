@@ -1,11 +1,14 @@
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Grids.h"
 #include "platform/qt/StdCtrls.h"
 #include "platform/qt/ToggleCtrls.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include <string>
@@ -100,6 +103,48 @@ TEST_F(ControlEventsTest, TheMouseGoesToTheControlUnderItOnly)
     QTest::mouseRelease(panel->Widget(), Qt::LeftButton, {}, QPoint(150, 150));
     EXPECT_EQ(events, (std::vector<std::string>{"label down left ctrl 5,6", "label move held 50,60", "label up 50,60",
                                                 "label down right 1,2", "label up 1,2", "panel down 150,150"}));
+}
+
+// A right click (as Qt asks for the context menu) on a control.
+void RequestContextMenu(QWidget* widget, QPoint at)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(ControlEventsTest, AContextMenuRequestGoesUpToTheFirstControlThatTakesIt)
+{
+    auto* outer = new TPanel(form.get());
+    outer->SetBounds(0, 0, 300, 300);
+    auto* inner = new TPanel(outer);
+    inner->SetBounds(20, 10, 250, 250);
+    auto* grid = new TStringGrid(inner);
+    grid->SetBounds(30, 40, 150, 100);
+    auto* button = new TButton(inner);
+    button->SetBounds(30, 180, 80, 24);
+    bool innerTakes = false;
+    inner->OnContextPopup = [&](TObject* sender, TPoint at, bool& handled) {
+        events.push_back((sender == inner ? std::string("inner ") : "? ") + std::to_string(at.X) + "," +
+                         std::to_string(at.Y));
+        handled = innerTakes;
+    };
+    outer->OnContextPopup = [&](TObject*, TPoint at, bool&) {
+        events.push_back("outer " + std::to_string(at.X) + "," + std::to_string(at.Y));
+    };
+    ShowActive();
+    // A grid without a menu of its own and a button leave it to what holds them.
+    auto* viewport = static_cast<QAbstractScrollArea*>(grid->Widget())->viewport();
+    RequestContextMenu(viewport, QPoint(5, 5));
+    RequestContextMenu(button->Widget(), QPoint(1, 1));
+    EXPECT_EQ(events, (std::vector<std::string>{"inner " + std::to_string(30 + viewport->x() + 5) + "," +
+                                                    std::to_string(40 + viewport->y() + 5),
+                                                "outer " + std::to_string(20 + 30 + viewport->x() + 5) + "," +
+                                                    std::to_string(10 + 40 + viewport->y() + 5),
+                                                "inner 31,181", "outer 51,191"}));
+    events.clear();
+    innerTakes = true;
+    RequestContextMenu(inner->Widget(), QPoint(7, 8));
+    EXPECT_EQ(events, std::vector<std::string>{"inner 7,8"});
 }
 
 // Three panels stacked, 100, 4 and 96 pixels high, and one beside the bar that it must not touch.

@@ -1,14 +1,18 @@
+#include "platform/qt/CheckListBox.h"
 #include "platform/qt/ComCtrls.h"
 #include "platform/qt/ExtCtrls.h"
 #include "platform/qt/Form.h"
 #include "platform/qt/Jpeg.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/RichEdit.h"
 #include "platform/qt/StdCtrls.h"
 
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -197,6 +201,52 @@ TEST_F(ControlsTest, ImageShowsItsPictureAndReportsClicks)
     form->Show();
     QTest::mouseClick(image->Widget(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, AHeaderItemHasNoTickAndCannotBePicked)
+{
+    auto* list = new TCheckListBox(form.get());
+    list->SetBounds(0, 0, 200, 120);
+    list->Items().Add("154.6275");
+    list->Items().Add("--End--");
+    list->SetHeader(1, true);
+    form->Show();
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    EXPECT_TRUE(list->Header(1));
+    EXPECT_FALSE(list->Header(0));
+    EXPECT_FALSE(widget->item(1)->data(Qt::CheckStateRole).isValid());
+    EXPECT_FALSE(widget->item(1)->flags() & (Qt::ItemIsUserCheckable | Qt::ItemIsSelectable));
+    list->SetChecked(1, true);
+    EXPECT_FALSE(list->Checked(1));
+    // A click on its place ticks nothing.
+    int clicks = 0;
+    list->OnClickCheck = [&](TObject*) { ++clicks; };
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(1)).center());
+    EXPECT_FALSE(list->Checked(1));
+    EXPECT_EQ(clicks, 0);
+    list->SetHeader(1, false);
+    list->SetChecked(1, true);
+    EXPECT_TRUE(list->Checked(1));
+}
+
+TEST_F(ControlsTest, AReadOnlyRichEditKeepsItsLinesFromTheKeyboard)
+{
+    auto* box = new TRichEdit(form.get());
+    box->SetBounds(0, 0, 200, 120);
+    box->Lines().Add("154.6275");
+    box->SetReadOnly(true);
+    EXPECT_TRUE(box->ReadOnly());
+    form->Show();
+    auto* widget = static_cast<QPlainTextEdit*>(box->Widget());
+    widget->setFocus();
+    QTest::keyClicks(widget, "99");
+    QTest::keyClick(widget, Qt::Key_Backspace);
+    EXPECT_EQ(widget->toPlainText(), "154.6275");
+    EXPECT_EQ(box->Lines().Strings(0), "154.6275");
 }
 
 }  // namespace

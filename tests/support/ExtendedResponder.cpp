@@ -54,6 +54,12 @@ void ExtendedResponder::SetIdReport(const std::string& reply)
     idReport_ = reply;
 }
 
+void ExtendedResponder::SetDisplayLines(const std::string& line1, const std::string& line2)
+{
+    std::lock_guard lock(mutex_);
+    lines_ = {OnlineResponder::Line(line1), OnlineResponder::Line(line2)};
+}
+
 void ExtendedResponder::SetLockouts(const std::vector<std::string>& frequencies)
 {
     std::lock_guard lock(mutex_);
@@ -100,6 +106,16 @@ std::string ExtendedResponder::Status(SimScanner&) const
 {
     std::string reply = display_.StatusReply();
     std::lock_guard lock(mutex_);
+    if (!lines_.empty()) {
+        // "STS,<status>,<line 1>,<marks>,<line 2>,...": the lines are fields 2 and 4.
+        std::vector<std::string> f = SplitAtCommas(reply);
+        if (f.size() > 4) {
+            f[2] = lines_[0];
+            f[4] = lines_[1];
+            reply = f[0];
+            for (size_t i = 1; i < f.size(); ++i) reply += "," + f[i];
+        }
+    }
     if (tuned_.empty() || reply.size() < 108) return reply;
     // Tuned: the frequency where the search reads it ("  154.6275MHz" style), the hit flag.
     const long units = std::stol(tuned_);

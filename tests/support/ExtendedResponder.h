@@ -5,6 +5,8 @@
 // signal is set there, "1" at character 108; "PRG" enters programming mode, in which "GLF"
 // gives the locked-out frequencies one by one and then "-1", "ULF,<eight digits>" unlocks one
 // ("NG" when it is not locked out) and "EPG" leaves. The fault rules of the SimScanner apply.
+// The display lines 1 and 2 of "STS" can be set, as a trunked system shows its name and the
+// talk-group ID ("ID:01-023").
 
 #include <mutex>
 #include <set>
@@ -18,6 +20,8 @@ public:
     ExtendedResponder(SimScanner& scanner, OnlineResponder& display);
 
     void SetIdReport(const std::string& reply);
+    // Lines 1 and 2 of the display from now on (the display's own while never set).
+    void SetDisplayLines(const std::string& line1, const std::string& line2);
     void SetLockouts(const std::vector<std::string>& frequencies);
     std::vector<std::string> Lockouts() const;
     // A scanner whose lockout list never ends: after the list it repeats its last entry.
@@ -35,6 +39,7 @@ private:
     mutable std::mutex mutex_;
     OnlineResponder& display_;
     std::string idReport_ = "GID,,,,,,";
+    std::vector<std::string> lines_;
     std::vector<std::string> lockouts_;
     std::set<std::string> signals_;
     std::string tuned_;
