@@ -375,7 +375,9 @@ TEST_P(ExtendedDroppedTest, ACommandRefusedWithErrIsReportedAndProgrammingEnds)
     else
         lockouts.ReadScanner();
     Tick(4000);
-    EXPECT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1u);
+    // The message names the command that was refused.
+    EXPECT_NE(messages[0].find("\"" + GetParam().prefix), std::string::npos) << messages[0];
     EXPECT_EQ(CountReceived("EPG"), epgBefore + 1);
     EXPECT_FALSE(extended.Programming());
     EXPECT_TRUE(link.IsOpen());

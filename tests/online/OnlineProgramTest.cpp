@@ -9,9 +9,11 @@
 #include "app/KALD_Main.h"
 #include "app/ProgramEntry.h"
 #include "link/forms/Setup.h"
+#include "online/forms/Extended.h"
 #include "online/forms/QM740C.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/EventLoop.h"
+#include "tests/support/ExtendedResponder.h"
 #include "tests/support/MemoryScanner.h"
 #include "tests/support/OnlineResponder.h"
 
@@ -28,6 +30,20 @@ protected:
         Frm_KALD->PortName = sim.PortName();
         Frm_KALD->BaudRate = 115200;
         Frm_KALD->StsTimer = 130;
+    }
+
+    // One status poll's time on the virtual clock, then the answers to what it sent: the clock
+    // never runs ahead of the line, so no reply time-out fires while the scanner answers.
+    bool Poll()
+    {
+        clock.Advance(130);
+        return ProcessEventsUntil([&] { return !Frm_Setup->Link().InFlight; });
+    }
+    bool PollUntil(const std::function<bool()>& done)
+    {
+        for (int polls = 0; polls < 200 && !done(); ++polls)
+            if (!Poll()) return false;
+        return done();
     }
 
     bool Heard(const std::string& command) const
@@ -77,6 +93,38 @@ TEST_F(OnlineProgramTest, APulledCableEndsWithTheWarningAndTheCommunicationError
     EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"Communication error! Please check KALD remote setting."});
     EXPECT_TRUE(main.Visible());
     EXPECT_EQ(main.ScannerControl->Label5->Caption(), "Scanner Communication error");
+}
+
+// The extended panel in the program: the front panel's menu shows it, its pages reach the
+// scanner through the same link, and Exit ends its logging and hides it.
+TEST_F(OnlineProgramTest, TheExtendedPanelLogsIdsAndReadsLockoutsThroughTheFrontPanel)
+{
+    ExtendedResponder extended{scanner, online};
+    extended.SetIdReport("GID,MOT,1234,0,Metro,Dispatch,Fire Main");
+    extended.SetLockouts({"01546275", "04601250"});
+    TFrm_KALD& main = *Frm_KALD;
+    main.Show();
+    main.Btn_OnlineClick(nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Heard("MDL"); }));
+    Frm_QM740C->MenuItem("Extended1")->trigger();
+    ASSERT_TRUE(Frm_Extended->Visible());
+    EXPECT_EQ(Frm_Extended->PageControl1->ActivePage(), Frm_Extended->TabSheet2);
+
+    Frm_Extended->Button6->Click();
+    const TGridModel& grid = Frm_Extended->StringGrid1->Model();
+    ASSERT_TRUE(PollUntil([&] { return grid.Cells(1, 1) == "1234"; }));
+    EXPECT_EQ(grid.Cells(2, 1), "Fire Main");
+
+    Frm_Extended->Button11->Click();
+    ASSERT_TRUE(PollUntil([&] { return Frm_Extended->CheckListBox1->Items().Count() == 3; }));
+    EXPECT_EQ(Frm_Extended->CheckListBox1->Items().Strings(1), "460.1250");
+    ASSERT_TRUE(PollUntil([&] { return !extended.Programming(); }));
+
+    Frm_QM740C->MenuItem("Exit1")->trigger();
+    EXPECT_FALSE(Frm_Extended->Visible());
+    EXPECT_TRUE(Frm_Extended->Button6->Enabled());
+    EXPECT_TRUE(main.Visible());
+    EXPECT_TRUE(boxes.Texts().empty());
 }
 
 }  // namespace
