@@ -34,37 +34,28 @@ void TEditKeyRules::Attach(TEdit& edit)
     edit.OnKeyPress = [](TObject*, char& key) { KeyPress(key); };
 }
 
-void SelectNextControl(TControl& from)
+namespace {
+// The focus to the next (or previous) control of the window in tab order that takes the focus
+// by the Tab key: enabled and shown.
+void MoveFocus(TControl& from, bool forward)
 {
     QWidget* start = from.Widget();
     if (!start) return;
     QWidget* window = start->window();
     // A compound control (an editable combo box) hands its focus to an inner widget.
     QWidget* current = start->focusProxy() ? start->focusProxy() : start;
-    for (QWidget* next = current->nextInFocusChain(); next && next != current; next = next->nextInFocusChain()) {
+    const auto step = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* next = step(current); next && next != current; next = step(next)) {
         if (next->window() != window || next->focusProxy()) continue;
         if (next->isAncestorOf(current) || current->isAncestorOf(next)) continue;
         const bool takesTab = (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
         if (takesTab && next->isEnabled() && next->isVisibleTo(window)) {
-            next->setFocus(Qt::TabFocusReason);
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return;
         }
     }
 }
+}  // namespace
 
-void SelectPreviousControl(TControl& from)
-{
-    QWidget* current = from.Widget();
-    if (!current) return;
-    QWidget* window = current->window();
-    for (QWidget* previous = current->previousInFocusChain(); previous && previous != current;
-         previous = previous->previousInFocusChain()) {
-        if (previous->window() != window || previous->focusProxy()) continue;
-        if (previous->isAncestorOf(current) || current->isAncestorOf(previous)) continue;
-        const bool takesTab = (previous->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-        if (takesTab && previous->isEnabled() && previous->isVisibleTo(window)) {
-            previous->setFocus(Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
+void SelectNextControl(TControl& from) { MoveFocus(from, true); }
+void SelectPreviousControl(TControl& from) { MoveFocus(from, false); }

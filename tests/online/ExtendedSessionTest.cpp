@@ -78,6 +78,15 @@ protected:
         session.FormShow();
         Settle();
     }
+    // Shows the panel and starts a scan; step is a Steps index, -1 for none clicked.
+    void StartScan(int step, const std::string& lower, const std::string& upper)
+    {
+        Open();
+        search.Show();
+        if (step >= 0) search.StepsClick(step);
+        AnsiString lo = lower, up = upper;
+        ASSERT_TRUE(search.Scan(lo, up));
+    }
     Lines Items() const
     {
         Lines texts;
@@ -114,11 +123,7 @@ TEST_F(ExtendedSessionTest, AScanTunesEachFrequencyAndListsTheHits)
 {
     extended.AddSignal("04600125");
     extended.AddSignal("04600375");
-    Open();
-    search.Show();
-    search.StepsClick(4);
-    AnsiString lower = "460", upper = "460.05";
-    ASSERT_TRUE(search.Scan(lower, upper));
+    StartScan(4, "460", "460.05");
     // One frequency per acknowledgement, settling time and status poll.
     Tick(5000);
     Lines tuned;
@@ -172,11 +177,7 @@ class ExtendedScanTest : public ExtendedSessionTest, public ::testing::WithParam
 TEST_P(ExtendedScanTest, StepsAndHitsFollowTheBandTables)
 {
     for (const auto& f : GetParam().signals) extended.AddSignal(f);
-    Open();
-    search.Show();
-    if (GetParam().step >= 0) search.StepsClick(GetParam().step);
-    AnsiString lower = GetParam().lower, upper = GetParam().upper;
-    ASSERT_TRUE(search.Scan(lower, upper));
+    StartScan(GetParam().step, GetParam().lower, GetParam().upper);
     Tick(static_cast<int>(GetParam().commands.size() + 2) * TOnlineSession::kDefaultPollMs);
     EXPECT_EQ(Tuned(scanner.Received()), GetParam().commands);
     EXPECT_EQ(search.Hits(), GetParam().hits);
@@ -201,11 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExtendedSessionTest, EachStepWaitsForTheSettlingTimeAndTheNextStatusReply)
 {
     extended.AddSignal("04600000");
-    Open();
-    search.Show();
-    search.StepsClick(4);
-    AnsiString lower = "460", upper = "461";
-    ASSERT_TRUE(search.Scan(lower, upper));
+    StartScan(4, "460", "461");
     // Acknowledged at once; the status poll at 300 ms comes after the 100 ms of settling.
     Tick(TOnlineSession::kDefaultPollMs - 50);
     EXPECT_EQ(Tuned(scanner.Received()), Lines{Q("04600000", "1250")});
