@@ -9,6 +9,7 @@
 #include "model/ConfigFile.h"
 #include "model/ModelTables.h"
 #include "model/Names.h"
+#include "model/SystemEntries.h"
 #include "model/SystemFile.h"
 #include "tests/link/SystemFixtures.h"
 
@@ -113,9 +114,9 @@ LimitsData BuildLimitsData()
                 channelProtos.push_back(gp.Channels.front().get());
             }
         }
-        const AnsiString prefix = SystemKeyPrefix(s->Name);
-        data.config->GroupQuickKeys.Add(prefix + "1234567890");
-        if (s->IsTrunked()) data.config->LockedOutTgids.Add(prefix + s->TalkGroups.front()->Tgids.front()->Tgid);
+        data.config->GroupQuickKeys.Add(SystemEntry(s->Name, "1234567890"));
+        if (s->IsTrunked())
+            data.config->LockedOutTgids.Add(SystemEntry(s->Name, s->TalkGroups.front()->Tgids.front()->Tgid));
         data.config->Systems.Add(s->Name);
         data.systems.push_back(std::move(s));
     }

@@ -97,8 +97,19 @@ TBroadcastScreenPage::TBroadcastScreenPage(TGridModel& grid) : Grid(grid)
 void TBroadcastScreenPage::Layout()
 {
     LayoutGrid(Grid, kBroadcastBandCount + 1, {"No.", "Freq-Low", "Freq-High"}, {7, 9, 9});
-    for (int r = 1; r <= kBroadcastBandCount; ++r) Grid.SetCell(0, r, "Band " + IntToStr(r));
+    LabelBands();
     Grid.SetOptions(Grid.Options() | goRowMoving);
+}
+
+void TBroadcastScreenPage::LabelBands()
+{
+    for (int r = 1; r <= kBroadcastBandCount; ++r) Grid.SetCell(0, r, "Band " + IntToStr(r));
+}
+
+void TBroadcastScreenPage::RowMoved(int from, int to, int& modified)
+{
+    LabelBands();
+    if (from != to) modified = 1;
 }
 
 void TBroadcastScreenPage::Load(const TKALD_config& config)
@@ -148,38 +159,6 @@ void TBroadcastScreenPage::Save(TKALD_config& config, int& modified)
         assign.PutShown(band.LowerLimit, low, ConvFrequency('E', band.LowerLimit), StoredFrequency(low));
         assign.PutShown(band.UpperLimit, high, ConvFrequency('E', band.UpperLimit), StoredFrequency(high));
     }
-}
-
-void TLockoutPage::Load(const TKALD_config& config)
-{
-    Frequencies.Clear();
-    for (const AnsiString& entry : config.LockedOutFrequencies) Frequencies.Add(ConvFrequency('E', entry));
-    if (Frequencies.Items.empty()) Frequencies.Add("None", true);
-    Reset(config);
-}
-
-void TLockoutPage::Reset(const TKALD_config& config)
-{
-    FrequencyText.clear();
-    TgidText.clear();
-    System.Items.Clear();
-    System.Items.Add("");
-    for (int i = 0; i < config.Systems.Count(); ++i) System.Items.Add(config.Systems[i]);
-    System.ItemIndex = 0;
-    Tgids.Clear();
-    Tgids.Add("System not selected", true);
-}
-
-void TLockoutPage::Save(TKALD_config& config) const
-{
-    TStringList& list = config.LockedOutFrequencies;
-    TStringList saved = list;
-    saved.Clear();
-    for (const TCheckListItem& item : Frequencies.Items) {
-        if (item.Header || Trim(item.Text).empty()) continue;
-        saved.Add(StoredFrequency(item.Text));
-    }
-    if (!(saved == list)) list = saved;
 }
 
 TCloseCallPage::TCloseCallPage()

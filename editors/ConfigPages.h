@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "editors/LockoutPage.h"
 #include "editors/PageFields.h"
 #include "model/ScannerConfig.h"
 #include "platform/core/GridModel.h"
@@ -31,6 +32,10 @@ public:
     // Stores the check marks and assigns the band limits; a row with high below low is
     // swapped in the grid too.
     void Save(TKALD_config& config, int& modified);
+    // After a row was dragged from one place to another: the labels "Band 1" ... "Band 10" from
+    // the top again, so the moved limits take their new row's band number. A real move counts
+    // as a change, since the limits now belong to another band.
+    void RowMoved(int from, int to, int& modified);
 
     static constexpr int kFirstPredefined = 1;
     static constexpr int kCustomHeader = 7;
@@ -38,20 +43,9 @@ public:
 
     TCheckListField Bands;
     TGridModel& Grid;
-};
 
-// "Search Lockouts": the locked-out frequencies and the system chooser of the TGID list.
-class TLockoutPage {
-public:
-    void Load(const TKALD_config& config);
-    // Refills the system chooser and empties the TGID list, as entering the page does.
-    void Reset(const TKALD_config& config);
-    void Save(TKALD_config& config) const;
-
-    TCheckListField Frequencies;
-    TCheckListField Tgids;
-    TComboField System;
-    AnsiString FrequencyText, TgidText;
+private:
+    void LabelBands();
 };
 
 // "Close Call Search".

@@ -5,22 +5,10 @@
 #include "link/CommandLine.h"
 #include "model/ConfigValues.h"
 #include "model/RadioSystem.h"
-
-namespace {
-
-// The value of each line of a "system,value" list that belongs to the system.
-std::vector<AnsiString> EntriesOf(const TStringList& list, const AnsiString& prefix)
-{
-    std::vector<AnsiString> values;
-    for (const AnsiString& line : list)
-        if (line.compare(0, prefix.size(), prefix) == 0) values.push_back(line.substr(prefix.size()));
-    return values;
-}
-
-}  // namespace
+#include "model/SystemEntries.h"
 
 void TWriteSession::AddChosenSystems(const TKALD_config& config, TStringList& list,
-                                    const std::function<void(const AnsiString& prefix)>& after)
+                                    const std::function<void(const AnsiString& systemName)>& after)
 {
     if (!WriteSystems) return;
     for (size_t i = 0; i < Systems.size(); ++i) {
@@ -31,14 +19,15 @@ void TWriteSession::AddChosenSystems(const TKALD_config& config, TStringList& li
         system->ScannerName = name;
         list.Add("//sys=\"" + name + "\"");
         if (services_.BuildSystemCommands) services_.BuildSystemCommands(*system, list);
-        after(SystemKeyPrefix(name));
+        after(name);
     }
 }
 
-void TWriteSession::AddLockedOutIds(const TKALD_config& config, const AnsiString& prefix,
+void TWriteSession::AddLockedOutIds(const TKALD_config& config, const AnsiString& systemName,
                                     TStringList& list)
 {
-    for (const AnsiString& id : EntriesOf(config.LockedOutTgids, prefix))
+    // The IDs as read out of their entries: a quoted entry field never reaches the scanner.
+    for (const AnsiString& id : SystemEntryValues(config.LockedOutTgids, systemName))
         list.Add("LOI," + CommandField("LOI", id.substr(0, 16), services_.AddLog));
 }
 
@@ -50,11 +39,11 @@ void TWriteSession::BuildSerialList(const TKALD_config& config, TStringList& lis
         if (services_.BuildConfigCommands) services_.BuildConfigCommands(config, list);
         list.Add("MEM");
     }
-    AddChosenSystems(config, list, [&](const AnsiString& prefix) {
+    AddChosenSystems(config, list, [&](const AnsiString& systemName) {
         if (writeConfig) {
-            const std::vector<AnsiString> keys = EntriesOf(config.GroupQuickKeys, prefix);
+            const std::vector<AnsiString> keys = SystemEntryValues(config.GroupQuickKeys, systemName);
             if (!keys.empty()) list.Add("QGL," + ConvGroupQuickKeys('C', keys.front().substr(0, 10)));
-            AddLockedOutIds(config, prefix, list);
+            AddLockedOutIds(config, systemName, list);
         }
         list.Add("MEM");
     });
@@ -66,7 +55,7 @@ void TWriteSession::BuildOnAirList(const TKALD_config& config, TStringList& list
     if (WriteConfiguration && ConfigurationWritable && services_.BuildConfigCommands)
         services_.BuildConfigCommands(config, list);
     AddChosenSystems(config, list,
-                     [&](const AnsiString& prefix) { AddLockedOutIds(config, prefix, list); });
+                     [&](const AnsiString& systemName) { AddLockedOutIds(config, systemName, list); });
 }
 
 bool TWriteSession::OpenWriteLink(bool onAir, const TReplyHandling& handling)

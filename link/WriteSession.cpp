@@ -8,8 +8,6 @@
 TReplyHandling SerialWriteHandling() { return {30000, 3, 2, 0, 1, 1, 2}; }
 TReplyHandling OnAirWriteHandling() { return {2000, 10, 3, 20, 21, 21, 2}; }
 
-AnsiString SystemKeyPrefix(const AnsiString& name) { return JoinCommaText({name}) + ","; }
-
 bool IsIndexText(const AnsiString& text)
 {
     size_t i = 0;

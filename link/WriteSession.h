@@ -201,10 +201,10 @@ private:
     bool OpenWriteLink(bool onAir, const TReplyHandling& handling);
     void StartProgress(int progressMax);
     // Each system chosen for the write, under the name it is written with: its marker line,
-    // its own commands, then what after adds for the system's key prefix.
+    // its own commands, then what after adds for that name.
     void AddChosenSystems(const TKALD_config& config, TStringList& list,
-                          const std::function<void(const AnsiString& prefix)>& after);
-    void AddLockedOutIds(const TKALD_config& config, const AnsiString& prefix, TStringList& list);
+                          const std::function<void(const AnsiString& systemName)>& after);
+    void AddLockedOutIds(const TKALD_config& config, const AnsiString& systemName, TStringList& list);
     void BuildSerialList(const TKALD_config& config, TStringList& list);
     void BuildOnAirList(const TKALD_config& config, TStringList& list);
 
@@ -265,8 +265,5 @@ private:
     std::unique_ptr<PendingFailure> failing_;
 };
 
-// The key prefix of a system's entries in the configuration's lists: the name as comma text
-// writes it, then ",".
-AnsiString SystemKeyPrefix(const AnsiString& name);
 // Whether an index text can go into a command: decimal digits, optionally signed.
 bool IsIndexText(const AnsiString& text);

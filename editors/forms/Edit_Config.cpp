@@ -43,6 +43,7 @@ TFrm_Edit_Config::TFrm_Edit_Config(TComponent* owner)
     BuildPages();
     BuildGrids();
     WireHandlers();
+    WireListHandlers();
     OnShow = Handler(this, &TFrm_Edit_Config::FormShow);
     OnClose = Handler(this, &TFrm_Edit_Config::FormClose);
     OnDestroy = Handler(this, &TFrm_Edit_Config::FormDestroy);

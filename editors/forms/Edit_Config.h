@@ -53,6 +53,30 @@ public:
     void Button3Click(TObject* sender);
     void Btn_SelectAllClick(TObject* sender);
     void Btn_ClearAllClick(TObject* sender);
+    void CLB_BCSbandClick(TObject* sender);
+    void CLB_BCSbandEnter(TObject* sender);
+    void CLB_BCSbandExit(TObject* sender);
+    void CLB_KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void SG_BCSbandRowMoved(TObject* sender, int from, int to);
+    // The band list and both lock-out lists: typed characters do not jump between items.
+    void CLB_KeyPress(TObject* sender, char& key);
+    // Search lockouts.
+    void Btn_NewFreqClick(TObject* sender);
+    void Btn_NewTGIDClick(TObject* sender);
+    void CB_LOSysSelect(TObject* sender);
+    void Btn_SelAllFreqClick(TObject* sender);
+    void Btn_DeselAllFreqClick(TObject* sender);
+    void Btn_DelSelFreqClick(TObject* sender);
+    void Btn_SelAllTGIDClick(TObject* sender);
+    void Btn_DeselAllTGIDClick(TObject* sender);
+    void Btn_DelSelTGIDClick(TObject* sender);
+    void CLB_Enter(TObject* sender);
+    void CLB_Exit(TObject* sender);
+    void CLB_LOKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void ED_LOKeyPress(TObject* sender, char& key);
+    void ED_LOExit(TObject* sender);
+    // The chosen system's entries of the configuration := the TGIDs listed.
+    void StoreLockoutTgids();
     // The plain fields: entry values, Enter and Esc, and the exit checks.
     void ED_Enter(TObject* sender);
     void ED_KeyDown(TObject* sender, WORD& key, TShiftState shift);
@@ -151,6 +175,10 @@ private:
     TStringGrid* RowClipboardGrid() const;
     bool settingEditor_ = false;
     void WireHandlers();
+    void WireListHandlers();
+    // Shows the lock-out page after a button, with the step's message, focus and scrolling.
+    void ShowLockoutStep(const TLockoutStep& step, TCheckListBox* list);
+    void FocusLockout(TLockoutFocus focus);
     void Opened();
     void PushPages();
     void PullPages();

@@ -192,6 +192,29 @@ TEST_F(ConfigPages, ABroadcastRowWithOneLimitIsEmptiedAndAnInvertedOneSwapped)
     EXPECT_EQ(grid.Cells(2, 2), " 200.0000");
 }
 
+TEST_F(ConfigPages, ADraggedBandRowTakesItsNewBandNumber)
+{
+    OpenFixture("filled.klc");
+    TGridModel& grid = session.Pages.Broadcast.Grid;
+    grid.SetCell(1, 3, " 150.0000");
+    grid.SetCell(2, 3, " 151.0000");
+    grid.MoveRow(3, 1);
+    session.Pages.Broadcast.RowMoved(3, 1, session.Modified);
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(grid.Cells(0, r), "Band " + std::to_string(r));
+    EXPECT_EQ(grid.Cells(1, 2), " 108.0000");  // band 1 went down one row
+    EXPECT_EQ(session.Modified, 1);
+    auto saved = SaveAndReadBack();
+    EXPECT_EQ(saved->BroadcastBands[0], (BandDef{"1", "01500000", "01510000"}));
+    EXPECT_EQ(saved->BroadcastBands[1], (BandDef{"2", "01080000", "01360000"}));
+    EXPECT_EQ(saved->BroadcastBands[2], (BandDef{"3", "00000000", "00000000"}));  // band 2 was the default
+
+    // A row dropped where it was changes nothing.
+    session.Modified = 0;
+    grid.MoveRow(4, 4);
+    session.Pages.Broadcast.RowMoved(4, 4, session.Modified);
+    EXPECT_EQ(session.Modified, 0);
+}
+
 TEST_F(ConfigPages, ASameGroupWithoutItsFirstFipsIsEmptied)
 {
     OpenFixture("filled.klc");

@@ -240,7 +240,8 @@ TEST_F(WriteEngine, ALockedOutIdCannotAddAField)
     Load({"Conv"}, {}, {"Conv,\"12,34\""});
     ASSERT_TRUE(StartSerial());
     const Strings list(session.CommandList->begin(), session.CommandList->end());
-    EXPECT_NE(std::find(list.begin(), list.end(), "LOI,\"12 34\""), list.end());
+    // The ID is read out of its entry: the entry's quotes never reach the scanner.
+    EXPECT_NE(std::find(list.begin(), list.end(), "LOI,12 34"), list.end());
     EXPECT_EQ(recorder.log.back().rfind("LOI: field", 0), 0u) << recorder.log.back();
 }
 
