@@ -198,6 +198,57 @@ TEST_F(ConfigEditorLists, TgidsBelongToTheChosenSystemAndTakeOnlyIdCharacters)
     EXPECT_EQ(form->Config->LockedOutTgids.Lines(), (std::vector<AnsiString>{"Police,300"}));
 }
 
+// The single-value fields of the other pages, left with Tab as the user does.
+TEST_F(ConfigEditorLists, TheSingleValueFieldsCheckWhenLeft)
+{
+    OpenFilled();
+    TEdit* maxStore = form->General->ED_maxstore;
+    Focus(maxStore);
+    maxStore->SetText("  ");
+    Key(maxStore, Qt::Key_Tab);
+    EXPECT_EQ(maxStore->Text(), "100");
+    EXPECT_FALSE(maxStore->Focused());
+    Focus(maxStore);
+    maxStore->SetText("2x");
+    Key(maxStore, Qt::Key_Tab);
+    EXPECT_EQ(boxes.Texts(), (std::vector<AnsiString>{"Invalid number"}));
+    EXPECT_TRUE(maxStore->Focused());
+    maxStore->SetText("256");
+    Key(maxStore, Qt::Key_Tab);
+    EXPECT_EQ(form->InputValid, 1);
+
+    Page(kPageMisc);
+    boxes.Clear();
+    EXPECT_EQ(form->Modified, 0);
+    Focus(form->Misc->ED_OMSG[1]);
+    Key(form->Misc->ED_OMSG[1], Qt::Key_Tab);  // left unchanged, still a change
+    EXPECT_EQ(form->Modified, 1);
+    Type(form->Misc->ED_OMSG[3], "a_b");
+    Key(form->Misc->ED_OMSG[3], Qt::Key_Tab);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].rfind("Invalid character in name.", 0), 0u) << boxes.Texts()[0];
+    EXPECT_TRUE(form->Misc->ED_OMSG[3]->Focused());
+    EXPECT_EQ(form->InputValid, 0);
+    form->Misc->ED_OMSG[3]->SetText("");
+
+    TEdit* clone = form->Misc->ED_OAC_freq;
+    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"151.82", " 151.8200"}};
+    for (const auto& [typed, shown] : cases) {
+        Focus(clone);
+        clone->SetText(typed);
+        Key(clone, Qt::Key_Tab);
+        EXPECT_EQ(clone->Text(), shown);
+        EXPECT_FALSE(clone->Focused());
+    }
+    boxes.Clear();
+    Focus(clone);
+    clone->SetText("5000");
+    Key(clone, Qt::Key_Tab);
+    EXPECT_EQ(boxes.Texts(), (std::vector<AnsiString>{"Frequency out of range"}));
+    EXPECT_EQ(clone->Text(), "5000");
+    EXPECT_TRUE(clone->Focused());
+}
+
 // The edited lock-outs and band limits reach the simulated scanner.
 TEST_F(ConfigEditorLists, TheEditedPagesAreWrittenToTheScanner)
 {
