@@ -6,6 +6,7 @@
 #include "model/ConfigValues.h"
 #include "model/ModelTables.h"
 #include "model/Names.h"
+#include "model/SystemEntries.h"
 #include "model/SystemValues.h"
 #include "model/ValueText.h"
 #include "platform/core/CommaText.h"
@@ -191,11 +192,6 @@ void ParseSystemQuickKeys(TKALD_config& c, const ReplyFields& r)
         keys += ConvGroupQuickKeys('T', r.Has(g + 1) ? r[g + 1] : old);
     }
     c.SystemQuickKeys = keys;
-}
-
-AnsiString SystemEntry(const AnsiString& systemName, const AnsiString& value)
-{
-    return JoinCommaText({systemName, value});
 }
 
 void ParseLockedOutId(TKALD_config& c, std::string_view body, const AnsiString& systemName)
