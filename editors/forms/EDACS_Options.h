@@ -20,12 +20,18 @@ public:
     void LoadSystem(TKALD_system* system, std::function<void(bool changed)> closed);
 
     void Btn_OKClick(TObject* sender);
+    void FormShow(TObject* sender);
     void FormResize(TObject* sender);
     void Btn_NFreqClick(TObject* sender);
     void Btn_DFreqClick(TObject* sender);
+    void SG_KeyPress(TObject* sender, char& key);
+    void SG_MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void SG_RowMoved(TObject* sender, int fromIndex, int toIndex);
+    void SG_ED_KeyPress(TObject* sender, char& key);
+    void CB_KeyPress(TObject* sender, char& key);
+    void RB_KeyDown(TObject* sender, WORD& key, TShiftState shift);
 
     bool IsScat = false;
-    TStringGrid* SG_sysfreq;
     TLabel* Label1;
     TButton* Btn_NFreq;
     TButton* Btn_DFreq;

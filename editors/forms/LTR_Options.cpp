@@ -6,46 +6,52 @@
 
 TFrm_LTR* Frm_LTR = nullptr;
 
+// Laid out for its smallest size: the grid on the left, the options beside it.
 TFrm_LTR::TFrm_LTR(TComponent* owner) : TTrunkOptionsForm(owner)
 {
     SetCaption("LTR Options");
     SetFormStyle(TFormStyle::fsStayOnTop);
-    SetClientSize(440, 360);
-    const auto onKey = [](TObject* sender, char& key) { EnterMovesOn(sender, key); };
+    SetClientSize(395, 360);
+    SetMinimumSize(395, 200);
 
     Label1 = new TLabel(this);
     Label1->SetCaption("LTR System Options");
     Label1->SetBounds(8, 6, 300, 22);
-    Grid = std::make_unique<TTrunkGridEditor>(this, 0, false);
-    SG_sysfreq = Grid->SG_sysfreq;
+    MakeGrid(0, false);
+    SG_sysfreq->SetCell(0, 0, "LCN");
+    SG_sysfreq->OnKeyPress = Handler(this, &TFrm_LTR::SG_sysfreqKeyPress);
+    SG_sysfreq->OnMouseDown = Handler(this, &TFrm_LTR::SG_MouseDown);
+    Edit1->OnKeyPress = Handler(this, &TFrm_LTR::Edit1KeyPress);
     SG_sysfreq->SetOptions(SG_sysfreq->Model().Options() | goColSizing);
-    SG_sysfreq->SetBounds(8, 32, 240, 270);
+    SG_sysfreq->SetBounds(8, 32, Grid->GridWidth(), 270);
     Btn_DFreq = new TButton(this);
     Btn_DFreq->SetCaption("Delete Frequency");
-    Btn_DFreq->SetBounds(8, 312, 240, 32);
+    Btn_DFreq->SetBounds(8, 312, Grid->GridWidth(), 32);
     Btn_DFreq->OnClick = Handler(this, &TFrm_LTR::Btn_DFreqClick);
 
+    constexpr int left = 240;
+    constexpr int width = 147;
     CheckBox1 = new TCheckBox(this);
     CheckBox1->SetCaption("Attenuator");
-    CheckBox1->SetBounds(264, 32, 160, 24);
-    CheckBox1->OnKeyPress = onKey;
+    CheckBox1->SetBounds(left, 32, width, 24);
+    CheckBox1->OnKeyPress = Handler(this, &TFrm_LTR::CB_KeyPress);
     Panel1 = new TPanel(this);
-    Panel1->SetBounds(264, 64, 166, 34);
+    Panel1->SetBounds(left, 64, width, 34);
     auto* modulation = new TLabel(Panel1);
     modulation->SetCaption("Modulation");
-    modulation->SetBounds(4, 6, 80, 22);
+    modulation->SetBounds(4, 6, 70, 22);
     CB_mod = new TComboBox(Panel1);
     FillItems(*CB_mod, {"Auto", "FM", "NFM"});
-    CB_mod->SetBounds(88, 2, 76, 28);
-    CB_mod->OnKeyPress = onKey;
+    CB_mod->SetBounds(76, 2, width - 78, 28);
+    CB_mod->OnKeyPress = Handler(this, &TFrm_LTR::CB_KeyPress);
 
     Btn_OK = new TButton(this);
     Btn_OK->SetCaption("OK");
-    Btn_OK->SetBounds(264, 312, 78, 32);
+    Btn_OK->SetBounds(left, 312, 70, 32);
     Btn_OK->OnClick = Handler(this, &TFrm_LTR::Btn_OKClick);
     Btn_Cancel = new TButton(this);
     Btn_Cancel->SetCaption("CANCEL");
-    Btn_Cancel->SetBounds(350, 312, 80, 32);
+    Btn_Cancel->SetBounds(left + width - 70, 312, 70, 32);
     WireEnd(Btn_Cancel);
     OnResize = Handler(this, &TFrm_LTR::FormResize);
     FormResize(this);
@@ -55,6 +61,16 @@ void TFrm_LTR::FormResize(TObject*)
 {
     if (Grid) Grid->FollowBottom(ClientHeight(), 100, {Btn_DFreq, Btn_OK, Btn_Cancel});
 }
+
+void TFrm_LTR::SG_sysfreqKeyPress(TObject*, char& key) { Grid->KeyPress(key); }
+
+void TFrm_LTR::SG_MouseDown(TObject*, TMouseButton button, TShiftState, int x, int y)
+{
+    Grid->MouseDown(button, x, y);
+}
+
+void TFrm_LTR::Edit1KeyPress(TObject*, char& key) { Grid->EditorKeyPress(key); }
+void TFrm_LTR::CB_KeyPress(TObject* sender, char& key) { EnterMovesOn(sender, key); }
 
 TFrm_LTR::~TFrm_LTR()
 {

@@ -22,8 +22,11 @@ public:
     void Btn_OKClick(TObject* sender);
     void FormResize(TObject* sender);
     void Btn_DFreqClick(TObject* sender);
+    void SG_sysfreqKeyPress(TObject* sender, char& key);
+    void SG_MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void Edit1KeyPress(TObject* sender, char& key);
+    void CB_KeyPress(TObject* sender, char& key);
 
-    TStringGrid* SG_sysfreq;
     TLabel* Label1;
     TButton* Btn_DFreq;
     TCheckBox* CheckBox1;

@@ -10,76 +10,84 @@
 
 TFrm_MOT* Frm_MOT = nullptr;
 
+// Laid out for its smallest size: the list on the left, the options in a column beside it.
 TFrm_MOT::TFrm_MOT(TComponent* owner) : TTrunkOptionsForm(owner)
 {
     SetCaption("Motorola Options");
     SetFormStyle(TFormStyle::fsStayOnTop);
-    SetClientSize(500, 470);
-    const auto onKey = [](TObject* sender, char& key) { EnterMovesOn(sender, key); };
+    SetClientSize(407, 470);
+    SetMinimumSize(407, 470);
+    const auto onKey = Handler(this, &TFrm_MOT::CBKeyPress);
 
     Label1 = new TLabel(this);
     Label1->SetCaption("Motorola System Options");
     Label1->SetBounds(8, 6, 300, 22);
-    Grid = std::make_unique<TTrunkGridEditor>(this, 9, true);
-    SG_sysfreq = Grid->SG_sysfreq;
+    MakeGrid(9, true);
+    SG_sysfreq->OnKeyPress = Handler(this, &TFrm_MOT::SG_KeyPress);
+    SG_sysfreq->OnMouseDown = Handler(this, &TFrm_MOT::SG_MouseDown1);
+    SG_sysfreq->OnRowMoved = Handler(this, &TFrm_MOT::SG_RowMoved);
+    Edit1->OnKeyPress = Handler(this, &TFrm_MOT::SG_ED_KeyPress);
     SG_sysfreq->SetDefaultRowHeight(24);
-    SG_sysfreq->SetBounds(8, 32, 240, 380);
+    const int gridWidth = Grid->GridWidth();
+    SG_sysfreq->SetBounds(8, 32, gridWidth, 380);
     Grid->AfterPaste = [this]() { Grid->Logic().AfterMotorolaPaste(); };
     Btn_Nfreq = new TButton(this);
     Btn_Nfreq->SetCaption("New");
-    Btn_Nfreq->SetBounds(8, 424, 116, 32);
+    Btn_Nfreq->SetBounds(8, 424, (gridWidth - 8) / 2, 32);
     Btn_Nfreq->OnClick = Handler(this, &TFrm_MOT::Btn_NfreqClick);
     Btn_DFreq = new TButton(this);
     Btn_DFreq->SetCaption("Delete");
-    Btn_DFreq->SetBounds(132, 424, 116, 32);
+    Btn_DFreq->SetBounds(8 + gridWidth - (gridWidth - 8) / 2, 424, (gridWidth - 8) / 2, 32);
     Btn_DFreq->OnClick = Handler(this, &TFrm_MOT::Btn_DFreqClick);
 
+    constexpr int left = 240;
+    constexpr int width = 159;
     Panel1 = new TPanel(this);
-    Panel1->SetBounds(260, 32, 232, 88);
-    const auto check = [&](TWinControl* parent, const char* caption, int left, int top) {
+    Panel1->SetBounds(left - 4, 32, width + 4, 88);
+    const auto check = [&](TWinControl* parent, const char* caption, int x, int top) {
         auto* box = new TCheckBox(parent);
         box->SetCaption(caption);
-        box->SetBounds(left, top, 224, 24);
+        box->SetBounds(x, top, width, 24);
         box->OnKeyPress = onKey;
         return box;
     };
     CheckBox4 = check(Panel1, "Control Channel Only", 4, 2);
     CheckBox1 = check(Panel1, "Ignore Status Bit", 4, 30);
     CheckBox2 = check(Panel1, "Ignore End Code", 4, 58);
-    CheckBox5 = check(this, "Attenuator", 264, 124);
+    CheckBox5 = check(this, "Attenuator", left, 124);
     auto* iCall = new TLabel(this);
     iCall->SetCaption("I-Call");
-    iCall->SetBounds(264, 158, 60, 22);
+    iCall->SetBounds(left, 158, 60, 22);
     ComboBox1 = new TComboBox(this);
     FillItems(*ComboBox1, {"OFF", "ON", "ONLY"});
-    ComboBox1->SetBounds(340, 154, 110, 28);
+    ComboBox1->SetBounds(left + 72, 154, width - 72, 28);
     ComboBox1->OnKeyPress = onKey;
 
     Panel2 = new TPanel(this);
-    Panel2->SetBounds(260, 188, 232, 140);
+    Panel2->SetBounds(left - 4, 188, width + 4, 140);
     auto* modulation = new TLabel(Panel2);
     modulation->SetCaption("Modulation");
-    modulation->SetBounds(4, 6, 80, 22);
+    modulation->SetBounds(4, 6, 72, 22);
     CB_mod = new TComboBox(Panel2);
     FillItems(*CB_mod, {"Auto", "FM", "NFM"});
-    CB_mod->SetBounds(80, 2, 110, 28);
+    CB_mod->SetBounds(76, 2, width - 72, 28);
     GroupBox1 = new TGroupBox(Panel2);
     GroupBox1->SetCaption(" Emergency Alert ");
-    GroupBox1->SetBounds(0, 36, 200, 96);
+    GroupBox1->SetBounds(0, 36, width + 4, 96);
     auto* tone = new TLabel(GroupBox1);
     tone->SetCaption("Tone");
-    tone->SetBounds(10, 26, 60, 22);
+    tone->SetBounds(10, 26, 52, 22);
     CB_alert_mode = new TComboBox(GroupBox1);
     FillItems(*CB_alert_mode, {"OFF", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
-    CB_alert_mode->SetBounds(80, 22, 100, 28);
+    CB_alert_mode->SetBounds(68, 22, width - 72, 28);
     auto* level = new TLabel(GroupBox1);
     level->SetCaption("Level");
-    level->SetBounds(10, 60, 60, 22);
+    level->SetBounds(10, 60, 52, 22);
     CB_alert_level = new TComboBox(GroupBox1);
     FillItems(*CB_alert_level, {"Auto", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"});
-    CB_alert_level->SetBounds(80, 56, 100, 28);
+    CB_alert_level->SetBounds(68, 56, width - 72, 28);
     for (TComboBox* box : {CB_mod, CB_alert_mode, CB_alert_level}) box->OnKeyPress = onKey;
-    CX_emg = check(this, "Ignore Emergency Alert", 264, 196);
+    CX_emg = check(this, "Ignore Emergency Alert", left, 196);
     // The MFID is kept as loaded: the list is never shown.
     CB_MFID = new TComboBox(this);
     FillItems(*CB_MFID, {"Default", "Mode1", "Mode2"});
@@ -87,19 +95,19 @@ TFrm_MOT::TFrm_MOT(TComponent* owner) : TTrunkOptionsForm(owner)
 
     Btn_MOT_Fleet = new TButton(this);
     Btn_MOT_Fleet->SetCaption("Set Fleet Map");
-    Btn_MOT_Fleet->SetBounds(264, 340, 108, 32);
+    Btn_MOT_Fleet->SetBounds(left, 336, width, 30);
     Btn_MOT_Fleet->OnClick = Handler(this, &TFrm_MOT::Btn_MOT_FleetClick);
     Btn_MOT_Band = new TButton(this);
     Btn_MOT_Band->SetCaption("Set Band Plan");
-    Btn_MOT_Band->SetBounds(380, 340, 108, 32);
+    Btn_MOT_Band->SetBounds(left, 372, width, 30);
     Btn_MOT_Band->OnClick = Handler(this, &TFrm_MOT::Btn_MOT_BandClick);
     Btn_OK = new TButton(this);
     Btn_OK->SetCaption("OK");
-    Btn_OK->SetBounds(264, 424, 108, 32);
+    Btn_OK->SetBounds(left, 424, 76, 32);
     Btn_OK->OnClick = Handler(this, &TFrm_MOT::Btn_OKClick);
     Btn_Cancel = new TButton(this);
     Btn_Cancel->SetCaption("CANCEL");
-    Btn_Cancel->SetBounds(380, 424, 108, 32);
+    Btn_Cancel->SetBounds(left + width - 76, 424, 76, 32);
 
     const bool series582 = ModelHasFeature("582series");
     Panel2->SetVisible(series582);
@@ -113,6 +121,17 @@ void TFrm_MOT::FormResize(TObject*)
 {
     if (Grid) Grid->FollowBottom(ClientHeight(), 120, {Btn_Nfreq, Btn_DFreq, Btn_OK, Btn_Cancel});
 }
+
+void TFrm_MOT::SG_KeyPress(TObject*, char& key) { Grid->KeyPress(key); }
+
+void TFrm_MOT::SG_MouseDown1(TObject*, TMouseButton button, TShiftState, int x, int y)
+{
+    Grid->MouseDown(button, x, y);
+}
+
+void TFrm_MOT::SG_RowMoved(TObject*, int, int) { Grid->Logic().PackRows(); }
+void TFrm_MOT::SG_ED_KeyPress(TObject*, char& key) { Grid->EditorKeyPress(key); }
+void TFrm_MOT::CBKeyPress(TObject* sender, char& key) { EnterMovesOn(sender, key); }
 
 TFrm_MOT::~TFrm_MOT()
 {

@@ -28,11 +28,15 @@ public:
     void Btn_DFreqClick(TObject* sender);
     void Btn_MOT_FleetClick(TObject* sender);
     void Btn_MOT_BandClick(TObject* sender);
+    void SG_KeyPress(TObject* sender, char& key);
+    void SG_MouseDown1(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void SG_RowMoved(TObject* sender, int fromIndex, int toIndex);
+    void SG_ED_KeyPress(TObject* sender, char& key);
+    void CBKeyPress(TObject* sender, char& key);
 
     int OpenChildCount = 0;
     bool FleetMapAllowed = false;
     bool BandPlanAllowed = false;
-    TStringGrid* SG_sysfreq;
     TLabel* Label1;
     TButton* Btn_Nfreq;
     TButton* Btn_DFreq;

@@ -1,5 +1,6 @@
 #include "editors/forms/TrunkGridEditor.h"
 
+#include "editors/ConfigPages.h"
 #include "editors/GridEditing.h"
 #include "editors/forms/EditorControls.h"
 #include "model/ModelTables.h"
@@ -14,37 +15,20 @@ TTrunkGridEditor::TTrunkGridEditor(TForm* dialog, int maxLength, bool rightClick
     SG_sysfreq->SetFont(TFont{"Courier New", 10});
     SG_sysfreq->SetDefaultRowHeight(20);
     logic_->SetUp();
-    SG_sysfreq->OnDblClick = [this](TObject* sender) { SG_DblClick(sender); };
-    SG_sysfreq->OnKeyPress = [this](TObject* sender, char& key) { SG_KeyPress(sender, key); };
-    SG_sysfreq->OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {
-        SG_sysfreqKeyDown(sender, key, shift);
-    };
-    SG_sysfreq->OnRowMoved = [this](TObject*, int, int) { logic_->PackRows(); };
-    SG_sysfreq->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-        SG_MouseDown(sender, button, shift, x, y);
-    };
-
     Edit1 = new TEdit(dialog);
     if (maxLength > 0) Edit1->SetMaxLength(maxLength);
     Edit1->SetBorderStyle(TBorderStyle::bsNone);
     Edit1->SetWantsTab(true);
-    Edit1->OnEnter = [this](TObject* sender) { SG_ED_Enter(sender); };
-    Edit1->OnKeyPress = [this](TObject* sender, char& key) { SG_ED_KeyPress(sender, key); };
-    Edit1->OnExit = [this](TObject* sender) { Edit1Exit(sender); };
     Edit1->Hide();
 
     PM_Grid = new TPopupMenu(dialog);
-    const auto item = [this](const char* caption, WORD key, TShiftState shift, void (TTrunkGridEditor::*handler)(TObject*)) {
-        auto* menuItem = new TMenuItem(PM_Grid, caption);
-        menuItem->SetShortCut(ShortCut(key, shift));
-        menuItem->OnClick = [this, handler](TObject* sender) { (this->*handler)(sender); };
-    };
+    for (const char* caption : {"Select All", "Copy", "Cut", "Paste", "Delete"}) new TMenuItem(PM_Grid, caption);
     const TShiftState ctrl{false, false, true};
-    item("Select All", 'A', ctrl, &TTrunkGridEditor::PM_SelAllClick);
-    item("Copy", 'C', ctrl, &TTrunkGridEditor::PM_CopyClick);
-    item("Cut", 'X', ctrl, &TTrunkGridEditor::PM_CutClick);
-    item("Paste", 'V', ctrl, &TTrunkGridEditor::PM_PasteClick);
-    item("Delete", VK_DELETE, TShiftState{}, &TTrunkGridEditor::PM_DelClick);
+    PM_Grid->Items(0)->SetShortCut(ShortCut('A', ctrl));
+    PM_Grid->Items(1)->SetShortCut(ShortCut('C', ctrl));
+    PM_Grid->Items(2)->SetShortCut(ShortCut('X', ctrl));
+    PM_Grid->Items(3)->SetShortCut(ShortCut('V', ctrl));
+    PM_Grid->Items(4)->SetShortCut(ShortCut(VK_DELETE, TShiftState{}));
 }
 
 std::vector<AnsiString> TTrunkGridEditor::Load(const TKALD_system& system, TLcnLayout layout)
@@ -59,6 +43,9 @@ std::vector<AnsiString> TTrunkGridEditor::Load(const TKALD_system& system, TLcnL
     model_.SetSelection({1, 1, 1, 1});
     return unshown;
 }
+
+// The column sum plus 20; the configuration grids' width has 4 on top of the sum.
+int TTrunkGridEditor::GridWidth() const { return ::GridWidth(model_) + 16; }
 
 void TTrunkGridEditor::EndEdit()
 {
@@ -97,7 +84,7 @@ void TTrunkGridEditor::StartEdit(int row, const AnsiString& text, bool typed)
     Edit1->SetSelStart(static_cast<int>(text.size()));
 }
 
-void TTrunkGridEditor::SG_DblClick(TObject*)
+void TTrunkGridEditor::DblClick()
 {
     if (SkipDblClick) return;
     const int col = SG_sysfreq->Col();
@@ -109,7 +96,7 @@ void TTrunkGridEditor::SG_DblClick(TObject*)
         logic_->ToggleLockout(row);
 }
 
-void TTrunkGridEditor::SG_KeyPress(TObject* sender, char& key)
+void TTrunkGridEditor::KeyPress(char& key)
 {
     if (key == '\r') {
         key = 0;
@@ -117,7 +104,7 @@ void TTrunkGridEditor::SG_KeyPress(TObject* sender, char& key)
     }
     if (key == ' ') {
         key = 0;
-        SG_DblClick(sender);
+        DblClick();
         return;
     }
     const unsigned char code = static_cast<unsigned char>(key);
@@ -127,7 +114,7 @@ void TTrunkGridEditor::SG_KeyPress(TObject* sender, char& key)
     StartEdit(SG_sysfreq->Row(), text, true);
 }
 
-void TTrunkGridEditor::SG_sysfreqKeyDown(TObject* sender, WORD& key, TShiftState shift)
+void TTrunkGridEditor::KeyDown(WORD& key, TShiftState shift)
 {
     const bool plain = !shift.Shift && !shift.Alt && !shift.Ctrl;
     if (key == VK_TAB && plain && model_.Col() == model_.ColCount() - 1 && model_.Row() == model_.RowCount() - 1) {
@@ -141,11 +128,11 @@ void TTrunkGridEditor::SG_sysfreqKeyDown(TObject* sender, WORD& key, TShiftState
         GridClearSelection(*SG_sysfreq);
     } else if (key == VK_F2) {
         key = 0;
-        SG_DblClick(sender);
+        DblClick();
     }
 }
 
-void TTrunkGridEditor::SG_MouseDown(TObject*, TMouseButton button, TShiftState, int x, int y)
+void TTrunkGridEditor::MouseDown(TMouseButton button, int x, int y)
 {
     int col = -1;
     int row = -1;
@@ -165,9 +152,9 @@ void TTrunkGridEditor::SG_MouseDown(TObject*, TMouseButton button, TShiftState, 
     }
 }
 
-void TTrunkGridEditor::SG_ED_Enter(TObject*) { editKey_ = 0; }
+void TTrunkGridEditor::EditorEnter() { editKey_ = 0; }
 
-void TTrunkGridEditor::SG_ED_KeyPress(TObject*, char& key)
+void TTrunkGridEditor::EditorKeyPress(char& key)
 {
     if (key == '\t') {
         editKey_ = key;
@@ -184,7 +171,7 @@ void TTrunkGridEditor::SG_ED_KeyPress(TObject*, char& key)
     if (editing_) editKey_ = 0;
 }
 
-void TTrunkGridEditor::Edit1Exit(TObject*)
+void TTrunkGridEditor::EditorExit()
 {
     if (!editing_) return;
     ExitOk = true;
@@ -213,11 +200,11 @@ void TTrunkGridEditor::Edit1Exit(TObject*)
     }
 }
 
-void TTrunkGridEditor::PM_SelAllClick(TObject*) { GridSelectAll(*SG_sysfreq); }
-void TTrunkGridEditor::PM_CopyClick(TObject*) { GridCopyToClipboard(*SG_sysfreq); }
-void TTrunkGridEditor::PM_CutClick(TObject*) { GridCutToClipboard(*SG_sysfreq); }
+void TTrunkGridEditor::SelectAll() { GridSelectAll(*SG_sysfreq); }
+void TTrunkGridEditor::Copy() { GridCopyToClipboard(*SG_sysfreq); }
+void TTrunkGridEditor::Cut() { GridCutToClipboard(*SG_sysfreq); }
 
-void TTrunkGridEditor::PM_PasteClick(TObject*)
+void TTrunkGridEditor::Paste()
 {
     AnsiString error;
     GridPasteFromClipboard(*SG_sysfreq, error);
@@ -225,7 +212,7 @@ void TTrunkGridEditor::PM_PasteClick(TObject*)
     if (!error.empty()) ShowMessage(error);
 }
 
-void TTrunkGridEditor::PM_DelClick(TObject*) { GridClearSelection(*SG_sysfreq); }
+void TTrunkGridEditor::Delete() { GridClearSelection(*SG_sysfreq); }
 
 void SelectItemText(TComboBox& box, const AnsiString& text)
 {

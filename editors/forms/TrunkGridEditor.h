@@ -1,7 +1,8 @@
 #pragma once
 // The system frequency grid `SG_sysfreq` that the three trunk option dialogs share, with its
-// in-place editor `Edit1` and its pop-up menu `PM_Grid`: it wires the grid's keys, mouse and
-// menu to the grid logic (editors/TrunkFrequencies.h) and checks each typed frequency.
+// in-place editor `Edit1` and its pop-up menu `PM_Grid`: what the grid's keys, mouse and menu
+// do over the grid logic (editors/TrunkFrequencies.h), and the check of each typed frequency.
+// The dialogs own the handlers and call in here.
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ public:
 
     TTrunkFrequencyGrid& Logic() { return *logic_; }
     bool Editing() const { return editing_; }
+    // The sum of (column width + 1) over the columns, and room for the scroll bar.
+    int GridWidth() const;
     // The system type the frequencies are checked against.
     void SetType(const AnsiString& type) { type_ = type; }
     // Runs after a paste (the Motorola list renumbers).
@@ -36,18 +39,19 @@ public:
     // Before the dialog frees its controls: the pop-up menu may go before the grid.
     void Detach() { SG_sysfreq->SetPopupMenu(nullptr); }
 
-    void SG_DblClick(TObject* sender);
-    void SG_KeyPress(TObject* sender, char& key);
-    void SG_sysfreqKeyDown(TObject* sender, WORD& key, TShiftState shift);
-    void SG_MouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
-    void SG_ED_Enter(TObject* sender);
-    void SG_ED_KeyPress(TObject* sender, char& key);
-    void Edit1Exit(TObject* sender);
-    void PM_SelAllClick(TObject* sender);
-    void PM_CopyClick(TObject* sender);
-    void PM_CutClick(TObject* sender);
-    void PM_PasteClick(TObject* sender);
-    void PM_DelClick(TObject* sender);
+    // What the dialogs' grid, editor and menu handlers do; the dialogs wire their controls.
+    void DblClick();
+    void KeyPress(char& key);
+    void KeyDown(WORD& key, TShiftState shift);
+    void MouseDown(TMouseButton button, int x, int y);
+    void EditorEnter();
+    void EditorKeyPress(char& key);
+    void EditorExit();
+    void SelectAll();
+    void Copy();
+    void Cut();
+    void Paste();
+    void Delete();
 
     TStringGrid* SG_sysfreq;
     TEdit* Edit1;

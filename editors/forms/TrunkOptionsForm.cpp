@@ -1,6 +1,41 @@
 #include "editors/forms/TrunkOptionsForm.h"
 
+#include "editors/forms/GridCellEditor.h"
 #include "platform/qt/Dialogs.h"
+
+void TTrunkOptionsForm::MakeGrid(int maxLength, bool rightClickSelects)
+{
+    Grid = std::make_unique<TTrunkGridEditor>(this, maxLength, rightClickSelects);
+    SG_sysfreq = Grid->SG_sysfreq;
+    Edit1 = Grid->Edit1;
+    PM_Grid = Grid->PM_Grid;
+    SG_sysfreq->OnDblClick = Handler(this, &TTrunkOptionsForm::SG_DblClick);
+    SG_sysfreq->OnKeyDown = Handler(this, &TTrunkOptionsForm::SG_sysfreqKeyDown);
+    SG_sysfreq->OnDrawCell = Handler(this, &TTrunkOptionsForm::SG_DrawCell);
+    Edit1->OnEnter = Handler(this, &TTrunkOptionsForm::SG_ED_Enter);
+    Edit1->OnExit = Handler(this, &TTrunkOptionsForm::Edit1Exit);
+    PM_Grid->Items(0)->OnClick = Handler(this, &TTrunkOptionsForm::PM_SelAllClick);
+    PM_Grid->Items(1)->OnClick = Handler(this, &TTrunkOptionsForm::PM_CopyClick);
+    PM_Grid->Items(2)->OnClick = Handler(this, &TTrunkOptionsForm::PM_CutClick);
+    PM_Grid->Items(3)->OnClick = Handler(this, &TTrunkOptionsForm::PM_PasteClick);
+    PM_Grid->Items(4)->OnClick = Handler(this, &TTrunkOptionsForm::PM_DelClick);
+}
+
+void TTrunkOptionsForm::SG_DblClick(TObject*) { Grid->DblClick(); }
+void TTrunkOptionsForm::SG_sysfreqKeyDown(TObject*, WORD& key, TShiftState shift) { Grid->KeyDown(key, shift); }
+
+void TTrunkOptionsForm::SG_DrawCell(TObject*, int col, int row, TRect rect, TGridDrawState state)
+{
+    DrawGridCell(SG_sysfreq, col, row, rect, state);
+}
+
+void TTrunkOptionsForm::SG_ED_Enter(TObject*) { Grid->EditorEnter(); }
+void TTrunkOptionsForm::Edit1Exit(TObject*) { Grid->EditorExit(); }
+void TTrunkOptionsForm::PM_SelAllClick(TObject*) { Grid->SelectAll(); }
+void TTrunkOptionsForm::PM_CopyClick(TObject*) { Grid->Copy(); }
+void TTrunkOptionsForm::PM_CutClick(TObject*) { Grid->Cut(); }
+void TTrunkOptionsForm::PM_PasteClick(TObject*) { Grid->Paste(); }
+void TTrunkOptionsForm::PM_DelClick(TObject*) { Grid->Delete(); }
 
 void TTrunkOptionsForm::WireEnd(TButton* cancel)
 {

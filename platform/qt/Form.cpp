@@ -112,6 +112,12 @@ void TForm::SetClientSize(int width, int height)
     SetBounds(Left(), Top(), width, height + menuHeight);
 }
 
+void TForm::SetMinimumSize(int width, int height)
+{
+    window_->setMinimumSize(std::max(0, width), std::max(0, height));
+    SizeChanged();
+}
+
 void TForm::SetVisible(bool visible)
 {
     if (visible == visible_) return;

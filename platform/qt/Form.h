@@ -58,6 +58,9 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
     void SetClientSize(int width, int height);
+    // The smallest size a sizable window can be given, by the user or by SetBounds (the class
+    // library's Constraints.MinWidth and MinHeight); a smaller window grows to it.
+    void SetMinimumSize(int width, int height);
 
     void SetVisible(bool visible) override;
     void Show();

@@ -49,7 +49,7 @@ TEST_F(EdacsDialog, GridAndButtonsFollowTheBottomEdgeWithTheEditorOverItsCell)
 {
     Open("edacs.kls");
     dialog->SG_sysfreq->Model().SetCurrentCell(1, 12);
-    dialog->Grid->SG_DblClick(nullptr);
+    dialog->SG_DblClick(nullptr);
     const int height = dialog->SG_sysfreq->Height();
     dialog->SetClientSize(470, 620);
     Pump();
@@ -110,7 +110,7 @@ TEST_F(EdacsDialog, EmptyingTheEditorEmptiesTheRowAndKeepsItsNumber)
 {
     Open("edacs.kls");
     dialog->SG_sysfreq->Model().SetCurrentCell(1, 2);
-    dialog->Grid->SG_DblClick(nullptr);
+    dialog->SG_DblClick(nullptr);
     ASSERT_TRUE(dialog->Grid->Edit1->Visible());
     dialog->Grid->Edit1->SetText("");
     QTest::keyClick(Focused(), Qt::Key_Return);
@@ -125,7 +125,7 @@ TEST_F(EdacsDialog, PastedTextThatIsNoFrequencyIsRefusedAtOkNamingTheLcn)
     clipboard.text = "hello\r\n";
     dialog->SG_sysfreq->Model().SetCurrentCell(1, 4);
     dialog->SG_sysfreq->SetSelection({1, 4, 1, 4});
-    dialog->Grid->PM_PasteClick(nullptr);
+    dialog->PM_PasteClick(nullptr);
     EXPECT_EQ(Cell(1, 4), "hello");
     dialog->Btn_OKClick(nullptr);
     EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"LCN 4: Invalid frequency (hello)"});
@@ -133,7 +133,7 @@ TEST_F(EdacsDialog, PastedTextThatIsNoFrequencyIsRefusedAtOkNamingTheLcn)
     EXPECT_TRUE(dialog->Visible());
     EXPECT_EQ(Lines(system), before);
     clipboard.text = "851.0125\r\n";
-    dialog->Grid->PM_PasteClick(nullptr);
+    dialog->PM_PasteClick(nullptr);
     boxes.Clear();
     dialog->Btn_OKClick(nullptr);
     EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"LCN 4: Frequency already exists (LCN 1)"});
@@ -263,13 +263,13 @@ TEST_F(LtrDialog, HeaderAndFixedColumnOpenNoEditor)
 {
     Open();
     const TRect header = dialog->SG_sysfreq->CellRect(1, 0);
-    dialog->Grid->SG_MouseDown(nullptr, TMouseButton::mbLeft, TShiftState{}, header.Left + 3, header.Top + 3);
+    dialog->SG_MouseDown(nullptr, TMouseButton::mbLeft, TShiftState{}, header.Left + 3, header.Top + 3);
     dialog->SG_sysfreq->Model().SetCurrentCell(1, 3);
-    dialog->Grid->SG_DblClick(nullptr);
+    dialog->SG_DblClick(nullptr);
     EXPECT_FALSE(dialog->Grid->Edit1->Visible());
     const TRect cell = dialog->SG_sysfreq->CellRect(1, 3);
-    dialog->Grid->SG_MouseDown(nullptr, TMouseButton::mbLeft, TShiftState{}, cell.Left + 3, cell.Top + 3);
-    dialog->Grid->SG_DblClick(nullptr);
+    dialog->SG_MouseDown(nullptr, TMouseButton::mbLeft, TShiftState{}, cell.Left + 3, cell.Top + 3);
+    dialog->SG_DblClick(nullptr);
     EXPECT_TRUE(dialog->Grid->Edit1->Visible());
 }
 

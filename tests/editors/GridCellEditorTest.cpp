@@ -5,6 +5,7 @@
 #include "platform/qt/Form.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
+#include "tests/editors/GridInk.h"
 #include "tests/support/FakeClipboard.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
@@ -369,26 +370,6 @@ TEST_F(CellEditForm, AComboOpensOverTheCellWithTheItemsOfItsCommaList)
     CellEditorDetach(cellEditor);
     EXPECT_EQ(cellEditor.Control, nullptr);
     EXPECT_FALSE(cellEditor.SavedKeyPress);
-}
-
-// The rows of the image that hold dark pixels inside the rectangle, as [first, last] bands.
-std::vector<std::pair<int, int>> InkBands(const QImage& image, const TRect& r, int* left, int* right)
-{
-    std::vector<std::pair<int, int>> bands;
-    *left = r.Right;
-    *right = r.Left;
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        bool ink = false;
-        for (int x = r.Left; x < r.Right; ++x)
-            if (qGray(image.pixel(x, y)) < 100) {
-                ink = true;
-                *left = std::min(*left, x);
-                *right = std::max(*right, x);
-            }
-        if (ink && (bands.empty() || bands.back().second != y - 1)) bands.emplace_back(y, y);
-        else if (ink) bands.back().second = y;
-    }
-    return bands;
 }
 
 TEST_F(CellEditForm, HeaderLinesAreCentredSixteenPixelsApart)

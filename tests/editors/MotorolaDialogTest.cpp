@@ -85,7 +85,7 @@ TEST_F(MotorolaDialog, PastedListIsRenumberedAndCheckedAtOk)
     clipboard.text = "not a frequency\r\n";
     dialog->SG_sysfreq->Model().SetCurrentCell(1, 3);
     dialog->SG_sysfreq->SetSelection({1, 3, 1, 3});
-    dialog->Grid->PM_PasteClick(nullptr);
+    dialog->PM_PasteClick(nullptr);
     EXPECT_EQ(Cell(0, 3), "   3");
     EXPECT_EQ(Cell(0, 4), " New");
     dialog->Btn_OKClick(nullptr);

@@ -210,6 +210,25 @@ TEST_F(FormTest, PlacementReadsBackWhatWasSet)
     EXPECT_EQ(form->Height(), 200);
 }
 
+TEST_F(FormTest, ASizableWindowStopsAtItsMinimumSize)
+{
+    TOwned<TForm> form(NewForm<TForm>(nullptr));
+    int resizes = 0;
+    form->OnResize = [&](TObject*) { ++resizes; };
+    form->SetBounds(0, 0, 300, 150);
+    form->SetMinimumSize(404, 335);
+    EXPECT_EQ(form->Width(), 404);
+    EXPECT_EQ(form->Height(), 335);
+    EXPECT_GE(resizes, 2);
+    form->SetBounds(0, 0, 200, 500);
+    EXPECT_EQ(form->Width(), 404);
+    EXPECT_EQ(form->Height(), 500);
+    form->Show();
+    form->Widget()->resize(100, 100);
+    EXPECT_EQ(form->Width(), 404);
+    EXPECT_EQ(form->Height(), 335);
+}
+
 TEST_F(FormTest, WindowStateMinimisesAndRestores)
 {
     TOwned<TForm> form(NewForm<TForm>(nullptr));
