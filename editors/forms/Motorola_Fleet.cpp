@@ -11,7 +11,7 @@ TFrm_MOT_Fleet::TFrm_MOT_Fleet(TComponent* owner) : TForm(owner)
     SetBorderStyle(TFormBorderStyle::bsSingle);
     SetBorderIcons(TBorderIcons::None());
     SetClientSize(330, 430);
-    const auto onKey = [](TObject* sender, char& key) { EnterMovesOn(sender, key); };
+    const auto onKey = Handler(this, &TFrm_MOT_Fleet::ComboBoxKeyPress);
 
     auto* label = new TLabel(this);
     label->SetCaption("Fleet Map Selection");
@@ -38,10 +38,14 @@ TFrm_MOT_Fleet::TFrm_MOT_Fleet(TComponent* owner) : TForm(owner)
         list->SetStyle(TComboBoxStyle::csDropDownList);
         for (int code = 0; code < TFleetMapCopy::kCodes; ++code) list->Items().Add(TFleetMapCopy::ItemText(b, code));
         list->SetBounds(120, 18 + 38 * b, 180, 28);
-        list->OnChange = [this, b](TObject*) { BlockSelect(b); };
         list->OnKeyPress = onKey;
         SizeLists[static_cast<size_t>(b)] = list;
     }
+    const std::array<void (TFrm_MOT_Fleet::*)(TObject*), TFleetMapCopy::kBlocks> selects{
+        &TFrm_MOT_Fleet::ComboBox2Select, &TFrm_MOT_Fleet::ComboBox3Select, &TFrm_MOT_Fleet::ComboBox4Select,
+        &TFrm_MOT_Fleet::ComboBox5Select, &TFrm_MOT_Fleet::ComboBox6Select, &TFrm_MOT_Fleet::ComboBox7Select,
+        &TFrm_MOT_Fleet::ComboBox8Select, &TFrm_MOT_Fleet::ComboBox9Select};
+    for (size_t b = 0; b < selects.size(); ++b) SizeLists[b]->OnChange = Handler(this, selects[b]);
     Btn_OK = new TButton(this);
     Btn_OK->SetCaption("OK");
     Btn_OK->SetBounds(60, 386, 96, 32);
@@ -102,6 +106,27 @@ void TFrm_MOT_Fleet::BlockSelect(int block)
     if (showing_) return;
     Copy.ChooseBlockSize(block, SizeLists[static_cast<size_t>(block)]->ItemIndex());
     ShowValues();
+}
+
+void TFrm_MOT_Fleet::ComboBox2Select(TObject*) { BlockSelect(0); }
+void TFrm_MOT_Fleet::ComboBox3Select(TObject*) { BlockSelect(1); }
+void TFrm_MOT_Fleet::ComboBox4Select(TObject*) { BlockSelect(2); }
+void TFrm_MOT_Fleet::ComboBox5Select(TObject*) { BlockSelect(3); }
+void TFrm_MOT_Fleet::ComboBox6Select(TObject*) { BlockSelect(4); }
+void TFrm_MOT_Fleet::ComboBox7Select(TObject*) { BlockSelect(5); }
+void TFrm_MOT_Fleet::ComboBox8Select(TObject*) { BlockSelect(6); }
+void TFrm_MOT_Fleet::ComboBox9Select(TObject*) { BlockSelect(7); }
+
+// Enter moves on as Tab does; any other key typed into the preset list only opens it.
+void TFrm_MOT_Fleet::ComboBoxKeyPress(TObject* sender, char& key)
+{
+    if (key == '\r') {
+        EnterMovesOn(sender, key);
+        return;
+    }
+    if (sender != ComboBox1) return;
+    key = 0;
+    ComboBox1->SetDroppedDown(true);
 }
 
 void TFrm_MOT_Fleet::Leave()

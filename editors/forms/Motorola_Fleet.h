@@ -26,7 +26,17 @@ public:
     void Btn_CancelClick(TObject* sender);
     void ComboBox1Change(TObject* sender);
     void ComboBox1Enter(TObject* sender);
+    void ComboBox2Select(TObject* sender);
+    void ComboBox3Select(TObject* sender);
+    void ComboBox4Select(TObject* sender);
+    void ComboBox5Select(TObject* sender);
+    void ComboBox6Select(TObject* sender);
+    void ComboBox7Select(TObject* sender);
+    void ComboBox8Select(TObject* sender);
+    void ComboBox9Select(TObject* sender);
+    // A size picked in the list of a block (ComboBox2 for block 0 to ComboBox9 for block 7).
     void BlockSelect(int block);
+    void ComboBoxKeyPress(TObject* sender, char& key);
     void FormClose(TObject* sender, TCloseAction& action);
 
     // The Motorola dialog's ChildClosed.

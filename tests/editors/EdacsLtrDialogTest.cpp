@@ -200,6 +200,35 @@ TEST_F(EdacsDialog, ScatListNumbersItsRowsAndStoresThemUnnumbered)
     EXPECT_EQ(system.ICall, "OFF");
 }
 
+TEST_F(EdacsDialog, EnterInARadioButtonMovesOnAndKeepsTheChoice)
+{
+    Open("edacs.kls");
+    dialog->RB_Decimal->SetFocus();
+    Pump();
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    ASSERT_TRUE(dialog->RB_Decimal->Checked());
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(Focused(), dialog->CB_I_Call->Widget());
+    EXPECT_TRUE(dialog->RB_Decimal->Checked());
+    dialog->Btn_OKClick(nullptr);
+    EXPECT_EQ(system.AfsFormat, "DECIMAL");
+}
+
+TEST_F(EdacsDialog, ShowingTheWindowPutsBackTheHeadersAndLoadingNamesTheList)
+{
+    application.CreateForm(Frm_EDACS);
+    dialog = Frm_EDACS;
+    EXPECT_EQ(Cell(0, 0), "LCN");
+    OpenDialog(dialog, Read("scat.kls"));
+    ASSERT_EQ(Cell(0, 0), " No.");
+    dialog->Btn_CancelClick(nullptr);
+    dialog->SG_sysfreq->SetCell(1, 0, "x");
+    dialog->Show();
+    EXPECT_EQ(Cell(0, 0), " LCN");
+    EXPECT_EQ(Cell(1, 0), "Frequency");
+    EXPECT_EQ(Cell(2, 0), "Lockout");
+}
+
 TEST_F(EdacsDialog, StoredEnabledAlertIsShownAsTone1AndStoredSo)
 {
     application.CreateForm(Frm_EDACS);

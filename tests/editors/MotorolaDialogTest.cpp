@@ -152,6 +152,26 @@ TEST_F(MotorolaDialog, OkAndCancelAreDisabledWhileASubDialogIsOpen)
     EXPECT_EQ(dialog->OpenChildCount, 0);
 }
 
+TEST_F(MotorolaDialog, ATypedKeyOpensThePresetListAndEnterMovesOn)
+{
+    Open(Read("motorola.kls"));
+    dialog->Btn_MOT_FleetClick(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frm_MOT_Fleet->Widget()));
+    Frm_MOT_Fleet->ComboBox1->SetFocus();
+    Pump();
+    const int index = Frm_MOT_Fleet->ComboBox1->ItemIndex();
+    QTest::keyClick(Focused(), 'p');
+    EXPECT_TRUE(Frm_MOT_Fleet->ComboBox1->DroppedDown());
+    EXPECT_EQ(Frm_MOT_Fleet->ComboBox1->ItemIndex(), index);
+    Frm_MOT_Fleet->ComboBox1->SetDroppedDown(false);
+    Frm_MOT_Fleet->ComboBox1->SetFocus();
+    Pump();
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_NE(Focused(), Frm_MOT_Fleet->ComboBox1->Widget());
+    EXPECT_FALSE(Frm_MOT_Fleet->ComboBox1->DroppedDown());
+    Frm_MOT_Fleet->Btn_CancelClick(nullptr);
+}
+
 TEST_F(MotorolaDialog, FleetMapSwitchesTheSystemBetweenType1AndType2AndBack)
 {
     Open(Read("motorola.kls"));
