@@ -235,7 +235,13 @@ void TComboBox::SetStyle(TComboBoxStyle style)
 {
     const bool editable = style == TComboBoxStyle::csDropDown;
     if (editable == combo_->isEditable()) return;
+    QLineEdit* oldEdit = combo_->lineEdit();
     combo_->setEditable(editable);
+    // The box only schedules its old edit's deletion; until the event loop gets to it, the hidden
+    // edit stays in the window's focus chain, and moving the box in the tab order then (as the
+    // in-place lists are moved each time they open) broke the chain, which crashed when the
+    // window was freed. It goes now.
+    if (!editable) delete oldEdit;
     if (editable) {
         combo_->lineEdit()->installEventFilter(keyFilter_);
         combo_->setInsertPolicy(QComboBox::NoInsert);

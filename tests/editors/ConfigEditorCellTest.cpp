@@ -16,6 +16,7 @@
 #include "platform/qt/Application.h"
 #include "tests/editors/FakeEditorHost.h"
 #include "tests/support/EventLoop.h"
+#include "tests/support/FakeClipboard.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 namespace {
@@ -59,6 +60,7 @@ protected:
     }
 
     ScriptedMessageBoxes boxes;
+    FakeClipboard clipboard;
     SystemFolder folder{"Police"};
     FakeEditorHost host{folder.Path()};
     TApplication application;
@@ -232,19 +234,46 @@ TEST_F(ConfigEditorCells, PasteRowKeepsTheRowsNumberAndCutEmptiesTheRow)
     const std::vector<AnsiString> seventh = form->SG_CUS->Model().RowCells(7);
     ASSERT_TRUE(form->M_E_Cut->Enabled());
     form->M_E_Cut->Click();
+    // The row also goes to the system clipboard, as the grid's block copy gives it.
+    AnsiString rowText;
+    for (size_t c = 1; c < seventh.size(); ++c) rowText += (c > 1 ? "\t" : "") + seventh[c];
+    EXPECT_EQ(clipboard.text, rowText + "\r\n");
     EXPECT_EQ(form->SG_CUS->Cells(0, 7), seventh[0]);
     EXPECT_EQ(form->SG_CUS->Cells(2, 7), "");
     EXPECT_EQ(form->SG_CUS->Cells(12, 7), "");
     EXPECT_EQ(form->Modified, 1);
     EXPECT_TRUE(form->M_E_Paste->Enabled());
     form->SG_CUS->Model().SetCurrentCell(2, 3);
+    clipboard.text.clear();
     form->M_E_Paste->Click();
+    EXPECT_EQ(clipboard.text, "");  // Paste Row takes its own row, not the system clipboard
     std::vector<AnsiString> expected = seventh;
     expected[0] = " 3";
     EXPECT_EQ(form->SG_CUS->Model().RowCells(3), expected);
     form->M_SaveClick(nullptr);
     EXPECT_EQ(form->Config->CustomSearches[2].Index, "3");
     EXPECT_EQ(form->Config->CustomSearches[2].LowerLimit, "04060000");
+}
+
+TEST_F(ConfigEditorCells, CopyRowOnTheWeatherGridCopiesWithoutChangingAnything)
+{
+    At(form->SG_WXS, kPageWeather, 3, 1);
+    const std::vector<AnsiString> first = form->SG_WXS->Model().RowCells(1);
+    form->M_E_Copy->Click();
+    EXPECT_EQ(clipboard.sets, 1);
+    EXPECT_EQ(clipboard.text.substr(0, first[1].size() + 8), first[1] + "\t012345\t");
+    EXPECT_EQ(form->Modified, 0);
+    EXPECT_EQ(form->SG_WXS->Model().RowCells(1), first);
+    form->SG_WXS->Model().SetCurrentCell(1, 4);
+    form->M_E_Paste->Click();
+    std::vector<AnsiString> expected = first;
+    expected[0] = "SAME4";
+    EXPECT_EQ(form->SG_WXS->Model().RowCells(4), expected);
+    EXPECT_EQ(form->Modified, 1);
+    // A page change empties the row clipboard.
+    ASSERT_TRUE(form->PageControl1->SelectPage(kPageToneOut));
+    EXPECT_EQ(form->RowClipboard.Count(), 0);
+    EXPECT_FALSE(form->M_E_Paste->Enabled());
 }
 
 TEST_F(ConfigEditorCells, TheToneOutRowNumberedZeroIsTheRecordOfIndexZero)

@@ -6,8 +6,7 @@
 
 #include "model/SystemEntries.h"
 #include "tests/editors/ConfigEditorFixture.h"
-#include "tests/link/WriteFakes.h"
-#include "tests/link/WriteRig.h"
+#include "tests/editors/ConfigWriteRig.h"
 
 namespace {
 
@@ -267,14 +266,7 @@ TEST_F(ConfigEditorLists, TheEditedPagesAreWrittenToTheScanner)
     form->M_SaveClick(nullptr);
     ASSERT_GT(saved.Count(), 0);
 
-    WriteRig rig;
-    SaveSystem(rig.folder.Path(), "Fire Dept", *MakeConventional("Fire Dept", 1, 1));
-    SaveSystem(rig.folder.Path(), "Police", *MakeConventional("Police", 1, 1));
-    rig.Load(saved);
-    ASSERT_TRUE(rig.Write());
-    EXPECT_EQ(rig.writeRec.statuses.back(), "WEND");
-    EXPECT_EQ(rig.checked.Faults(), std::vector<std::string>{});
-    const std::vector<std::string> received = rig.scanner.Received();
+    const std::vector<std::string> received = WriteSavedConfiguration(saved);
     const auto count = [&](const std::string& prefix, const std::string& suffix) {
         return std::count_if(received.begin(), received.end(), [&](const std::string& line) {
             return line.rfind(prefix, 0) == 0 && line.size() >= suffix.size() &&

@@ -173,6 +173,42 @@ TEST_F(ConfigEditorWindow, AnInvertedRangeKeepsTheCustomPageWhateverChangesIt)
     EXPECT_EQ(form->PageControl1->ActivePageIndex(), kPageMisc);
 }
 
+TEST_F(ConfigEditorWindow, YesExchangesTheInvertedBoundsAndStaysNoKeepsThemAndGoes)
+{
+    OpenFilled();
+    TGridModel& grid = form->SG_CUS->Model();
+    ASSERT_TRUE(form->PageControl1->SelectPage(kPageCustom));
+    grid.SetCell(3, 2, "  29.9000");  // above its upper bound 29.68 MHz
+    boxes.QueueAnswer(IDYES);
+    EXPECT_FALSE(form->PageControl1->SelectPage(kPageWeather));
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), kPageCustom);
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{TCustomSearchPage::kInvertedRangeText});
+    EXPECT_EQ(grid.Cells(3, 2), "  29.6800");
+    EXPECT_EQ(grid.Cells(4, 2), "  29.9000");
+    // Exchanged, the ranges pass: the page is left without a question.
+    EXPECT_TRUE(form->PageControl1->SelectPage(kPageWeather));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+
+    // The close asks too: Yes exchanges and keeps the editor open, No closes with the range kept.
+    ASSERT_TRUE(form->PageControl1->SelectPage(kPageCustom));
+    grid.SetCell(3, 2, "  30.0000");
+    grid.SetCell(4, 2, "");
+    boxes.QueueAnswer(IDYES);
+    form->M_ExitClick(nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(host.closeRequests.empty());
+    EXPECT_EQ(grid.Cells(3, 2), "   0.0000");
+    EXPECT_EQ(grid.Cells(4, 2), "  30.0000");
+    grid.SetCell(3, 2, "  31.0000");
+    boxes.QueueAnswer(IDNO);
+    form->M_ExitClick(nullptr);
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(boxes.Texts().size(), 3u);
+    const auto closed = Read(saved);
+    EXPECT_EQ(closed->CustomSearches[1].LowerLimit, "00310000");
+    EXPECT_EQ(closed->CustomSearches[1].UpperLimit, "00300000");
+}
+
 TEST_F(ConfigEditorWindow, TheSystemsPageAddsRemovesAndMarks)
 {
     std::filesystem::remove(folder.Path() + "Police.kls");

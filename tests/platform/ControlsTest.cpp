@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -100,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, SelectComboItemTest,
                                            ComboCase{"Absent", "9", -1},
                                            ComboCase{"Empty", "", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControlsTest, ADropDownListDropsItsEditAtOnce)
+{
+    // Without waiting for the event loop: a hidden edit left in the focus chain broke it when the
+    // box was later moved in the tab order.
+    auto* combo = new TComboBox(form.get());
+    ASSERT_EQ(combo->Widget()->findChildren<QLineEdit*>().size(), 1);
+    combo->SetStyle(TComboBoxStyle::csDropDownList);
+    EXPECT_TRUE(combo->Widget()->findChildren<QLineEdit*>().isEmpty());
+    combo->SetStyle(TComboBoxStyle::csDropDown);
+    EXPECT_EQ(combo->Widget()->findChildren<QLineEdit*>().size(), 1);
+}
 
 TEST_F(ControlsTest, ComboItemsBehaveAsAStringList)
 {
