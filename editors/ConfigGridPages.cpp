@@ -66,6 +66,8 @@ TCustomSearchPage::TCustomSearchPage(TGridModel& grid) : Grid(grid) { Layout(); 
 
 void TCustomSearchPage::Layout()
 {
+    // No P25 threshold column: only models with the "P25" feature show one, and the QM740C has
+    // none. The ranges' stored P25 fields are kept as they are and written unchanged.
     LayoutGrid(Grid, kCustomSearchCount + 1,
                {" No.", "Search\rStatus", "Name of Search", "Frequency\rLower Bound", "Frequency\rUpper Bound",
                 "Step", "Mod.", "Delay\r(sec)", "Att.", "Data\rSkip", "C-Ch\rOnly", "L/O", "Hold\r(sec)"},

@@ -117,7 +117,8 @@ TEST_P(ConfigWrite, TheScannerReceivesTheEditedValue)
 }
 
 // What filled.klc holds for the edited records: custom range 2 is "Custom 2" 28-29.68 MHz,
-// custom range 1 "Aviation" on 25 kHz, the status of range 2 is OFF; SAME group 1 is "Home";
+// custom range 1 "Aviation" on 25 kHz, range 0 "Rail Yard" with a manual P25 threshold of 5
+// (a column the QM740C's grid does not show), the status of range 2 is OFF; SAME group 1 is "Home";
 // tone-out channel 2 is "Tone-Out 2" on 138 MHz and channel 0 "Tone-Out 10" on 146 MHz;
 // the Marine service search is unlocked with delay 0 and the attenuator on; broadcast band 0 is
 // 406-420 MHz and "FM" and "Band 1" of the broadcast screen are ticked; the maximum auto store is
@@ -140,6 +141,9 @@ const WriteCase kWriteCases[] = {
          t.Key(Qt::Key_Space);
      },
      "CSP,3,Custom 3,00297000,00499900,AUTO,AUTO,0,2,0,45,0,0,AUTO,8"},
+    {"CustomSearchRangeZeroKeepsItsP25Threshold",
+     [](ConfigWrite& t) { t.TypeInto(t.form->SG_CUS, kPageCustom, CustomCol::Hold, 10, "40"); },
+     "CSP,0,Rail Yard,01600000,01620000,1250,NFM,1,0,1,40,1,1,MAN,5"},
     {"CustomSearchStatus",
      [](ConfigWrite& t) {
          t.At(t.form->SG_CUS, kPageCustom, CustomCol::Status, 2);
