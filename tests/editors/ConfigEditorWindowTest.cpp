@@ -199,11 +199,18 @@ TEST_F(ConfigEditorWindow, YesExchangesTheInvertedBoundsAndStaysNoKeepsThemAndGo
     EXPECT_TRUE(host.closeRequests.empty());
     EXPECT_EQ(grid.Cells(3, 2), "   0.0000");
     EXPECT_EQ(grid.Cells(4, 2), "  30.0000");
+    // Closed from another page, the question shows the Custom Search page; Cancel stays there.
+    ASSERT_TRUE(form->PageControl1->SelectPage(kPageMisc));  // the ranges pass
     grid.SetCell(3, 2, "  31.0000");
+    boxes.QueueAnswer(IDCANCEL);
+    form->M_ExitClick(nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), kPageCustom);
+    EXPECT_EQ(grid.Cells(3, 2), "  31.0000");
     boxes.QueueAnswer(IDNO);
     form->M_ExitClick(nullptr);
     EXPECT_FALSE(form->Visible());
-    EXPECT_EQ(boxes.Texts().size(), 3u);
+    EXPECT_EQ(boxes.Texts().size(), 4u);
     const auto closed = Read(saved);
     EXPECT_EQ(closed->CustomSearches[1].LowerLimit, "00310000");
     EXPECT_EQ(closed->CustomSearches[1].UpperLimit, "00300000");

@@ -117,12 +117,13 @@ TEST_P(ConfigWrite, TheScannerReceivesTheEditedValue)
 }
 
 // What filled.klc holds for the edited records: custom range 2 is "Custom 2" 28-29.68 MHz,
-// custom range 1 "Aviation" on 25 kHz, range 0 "Rail Yard" with a manual P25 threshold of 5
-// (a column the QM740C's grid does not show), the status of range 2 is OFF; SAME group 1 is "Home";
-// tone-out channel 2 is "Tone-Out 2" on 138 MHz and channel 0 "Tone-Out 10" on 146 MHz;
-// the Marine service search is unlocked with delay 0 and the attenuator on; broadcast band 0 is
-// 406-420 MHz and "FM" and "Band 1" of the broadcast screen are ticked; the maximum auto store is
-// 50; the opening message's third line is empty (the default's) and its fourth "  Racing  ", whose
+// range 1 "Aviation" on 25 kHz, range 0 "Rail Yard" with a manual P25 threshold of 5 (a column
+// the QM740C's grid does not show), and the status of range 2 is OFF; SAME group 1 is "Home",
+// and the weather options are priority on, a delay of 3 s and the attenuator on; tone-out
+// channel 2 is "Tone-Out 2" on 138 MHz and channel 0 "Tone-Out 10" on 146 MHz; the Marine
+// service search is unlocked with delay 0 and the attenuator on; broadcast band 0 is 406-420 MHz
+// and "UHF TV" and "Band 2" of the broadcast screen are ticked; the maximum auto store is 50; the
+// opening message's third line is empty (the default's) and its fourth "  Racing  ", whose
 // trailing blanks the file reader drops.
 const WriteCase kWriteCases[] = {
     {"CustomSearchLowerBound",
@@ -162,6 +163,14 @@ const WriteCase kWriteCases[] = {
          t.Key(Qt::Key_Return);
      },
      "SGP,5,Cabin Lake,099001,---,---,---,---,---,---,---"},
+    {"WeatherPriorityOption",
+     [](ConfigWrite& t) {
+         t.ShowPage(kPageWeather);
+         t.form->Weather->Chk_WXPri->SetFocus();
+         Pump();
+         t.Key(Qt::Key_Space);
+     },
+     "WXS,3,1,0"},
     {"ToneOutToneA",
      [](ConfigWrite& t) { t.TypeInto(t.form->SG_TO, kPageToneOut, 8, 2, "1500"); },
      "TON,2,Tone-Out 2,01380000,FM,0,2,0,0,15000,,20000,,"},
