@@ -105,6 +105,15 @@ TCellOpening OpenService(int col, const AnsiString& cell)
     }
 }
 
+// A quick key's status: marking disables the key, marking again enables it; whatever else the
+// cell holds (an emptied cell counts as disabled) becomes a mark.
+TCellOpening OpenQuickKey(int col, const AnsiString& cell)
+{
+    if (col != 1) return {};
+    const AnsiString disabled = ConvQuickKeyState('E', "0");
+    return Toggle(cell == disabled ? ConvQuickKeyState('E', "1") : disabled);
+}
+
 TCellCheckResult Store(AnsiString cell)
 {
     TCellCheckResult result;
@@ -195,6 +204,7 @@ TCellOpening OpenConfigCell(TConfigGrid grid, int col, const AnsiString& cell)
     case TConfigGrid::Custom: return OpenCustom(col, cell);
     case TConfigGrid::Weather: return OpenWeather(col, cell);
     case TConfigGrid::ToneOut: return OpenToneOut(col, cell);
+    case TConfigGrid::QuickKeys: return OpenQuickKey(col, cell);
     }
     return {};
 }
@@ -229,7 +239,8 @@ TCellCheckResult CheckConfigCell(TConfigGrid grid, int col, std::string_view typ
         case 8: case 9: return CheckTone(typed);
         default: return {};
         }
-    case TConfigGrid::Service: return {};
+    case TConfigGrid::Service:
+    case TConfigGrid::QuickKeys: return {};
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The cells of the configuration editor's broadcast band, service search, custom search, weather
-// and tone-out grids as the user edits them: what a double click (or Space) and a typed key open on a
+// The cells of the configuration editor's broadcast band, service search, custom search, weather,
+// tone-out and quick-key grids as the user edits them: what a double click (or Space) and a typed key open on a
 // column, the checks when an in-place editor closes, the cell a pick-list entry gives, and the
 // re-rounding of a custom range's bounds after its step changed.
 
@@ -10,7 +10,8 @@
 #include "editors/SystemCells.h"
 #include "platform/core/AnsiString.h"
 
-enum class TConfigGrid { Broadcast, Service, Custom, Weather, ToneOut };
+// QuickKeys: both quick-key grids (the system keys and a system's group keys).
+enum class TConfigGrid { Broadcast, Service, Custom, Weather, ToneOut, QuickKeys };
 
 // What opening a cell does.
 struct TCellOpening {

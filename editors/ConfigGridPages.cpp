@@ -3,6 +3,7 @@
 #include "editors/ConfigPages.h"
 #include "model/ConfigValues.h"
 #include "model/ModelTables.h"
+#include "model/SystemEntries.h"
 #include "model/SystemValues.h"
 #include "model/ValueText.h"
 
@@ -276,8 +277,8 @@ void TQuickKeysPage::Layout()
     const int lowest = GetMinQuickKey();
     LayoutGrid(SystemKeys, GetMaxQuickKey() - lowest + 2, {"Quick Key", "Status"}, {8, 9});
     for (int r = 1; r < SystemKeys.RowCount(); ++r) SystemKeys.SetCell(0, r, FormatRight(lowest + r - 1, 5));
-    LayoutGrid(GroupKeys, 11, {"Quick Key", "Status"}, {8, 9});
-    for (int r = 1; r <= 10; ++r) GroupKeys.SetCell(0, r, FormatRight(r % 10, 5));
+    LayoutGrid(GroupKeys, kGroupKeys + 1, {"Quick Key", "Status"}, {8, 9});
+    for (int r = 1; r <= kGroupKeys; ++r) GroupKeys.SetCell(0, r, FormatRight(r % 10, 5));
 }
 
 int TQuickKeysPage::KeyPosition(int key) { return key % 10 != 0 ? key : key + 10; }
@@ -292,6 +293,32 @@ void TQuickKeysPage::Load(const TKALD_config& config)
         SystemKeys.SetCell(1, r, ConvQuickKeyState('E', state));
     }
     Reset(config);
+}
+
+AnsiString TQuickKeysPage::ChosenSystem() const { return GroupSystem.Text(); }
+
+void TQuickKeysPage::SelectGroupSystem(const TKALD_config& config)
+{
+    const AnsiString system = ChosenSystem();
+    GroupKeysShown = !system.empty();
+    GroupLabel = "(system file not selected)";
+    if (!GroupKeysShown) return;
+    const std::vector<AnsiString> entries = SystemEntryValues(config.GroupQuickKeys, system);
+    const AnsiString digits = entries.empty() ? AnsiString("1111111111") : entries.front();
+    for (int r = 1; r <= kGroupKeys; ++r) {
+        const size_t n = static_cast<size_t>(r - 1);
+        GroupKeys.SetCell(1, r, ConvQuickKeyState('E', n < digits.size() ? digits.substr(n, 1) : AnsiString()));
+    }
+}
+
+void TQuickKeysPage::StoreGroupKeys(TKALD_config& config) const
+{
+    const AnsiString system = ChosenSystem();
+    if (system.empty()) return;
+    DeleteSystemEntries(config.GroupQuickKeys, system);
+    AnsiString digits;
+    for (int r = 1; r <= kGroupKeys; ++r) digits += ConvQuickKeyState('T', GroupKeys.Cells(1, r));
+    config.GroupQuickKeys.Add(SystemEntry(system, digits));
 }
 
 void TQuickKeysPage::Reset(const TKALD_config& config)

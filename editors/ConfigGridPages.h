@@ -68,7 +68,8 @@ public:
     TGridModel& Grid;
 };
 
-// "Quick Keys": the system quick keys, and the chooser of the group quick keys' system.
+// "Quick Keys": the system quick keys, and the group quick keys of the system chosen for them.
+// Column 1 of both grids holds " " (enabled) or "Disable".
 class TQuickKeysPage {
 public:
     TQuickKeysPage(TGridModel& systemKeys, TGridModel& groupKeys);
@@ -81,6 +82,17 @@ public:
 
     // The 1-based position of quick key k in the configuration's text.
     static int KeyPosition(int key);
+
+    // The system chosen for the group quick keys; empty for the empty entry or none.
+    AnsiString ChosenSystem() const;
+    // Shows the chosen system's group quick keys (all enabled without an entry), or hides the
+    // group grid when none is chosen.
+    void SelectGroupSystem(const TKALD_config& config);
+    // Replaces the chosen system's entries by one entry of the grid's states, also when nothing
+    // changed; nothing without a chosen system.
+    void StoreGroupKeys(TKALD_config& config) const;
+
+    static constexpr int kGroupKeys = 10;  // keys 1 .. 9, 0 in rows 1 .. 10
 
     TComboField GroupSystem;
     bool GroupKeysShown = false;

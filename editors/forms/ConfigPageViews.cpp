@@ -315,6 +315,11 @@ TQuickKeysView::TQuickKeysView(TTabSheet* s)
 void TQuickKeysView::Push(const TQuickKeysPage& p)
 {
     PushCombo(CB_GQKsys, p.GroupSystem);
+    ShowGroupKeys(p);
+}
+
+void TQuickKeysView::ShowGroupKeys(const TQuickKeysPage& p)
+{
     Label19->SetCaption(p.GroupLabel);
     Label19->SetVisible(!p.GroupKeysShown);
     Label20->SetVisible(p.GroupKeysShown);

@@ -97,6 +97,8 @@ struct TQuickKeysView {
     explicit TQuickKeysView(TTabSheet* sheet);
     void Push(const TQuickKeysPage& page);
     void Pull(TQuickKeysPage& page) const;
+    // The labels over the group grid (the grid itself is the window's).
+    void ShowGroupKeys(const TQuickKeysPage& page);
 
     TGroupBox *GB_SQK, *GB_GQK;
     TLabel *Label_SQK, *Label_GQKsys, *Label19, *Label20, *Note1, *Note2;

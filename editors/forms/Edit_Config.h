@@ -110,6 +110,13 @@ public:
     void ED_NameChange(TObject* sender);  // ED_CUS and ED_TO: the 16-character rule
     void SG_EDExit(TObject* sender);      // ED_BCS, ED_CUS, ED_WXS, ED_TO
     void SG_CBExit(TObject* sender);      // CB_CUS, CB_TO, CB_SS
+    // Quick keys: a double click or Space marks a key (Space whatever the last press hit);
+    // choosing a system shows its group keys, which go back into the configuration when their
+    // grid loses the focus.
+    void SG_QKDblClick(TObject* sender);
+    void SG_QKKeyPress(TObject* sender, char& key);
+    void CB_GQKsysSelect(TObject* sender);
+    void SG_GQKExit(TObject* sender);
     // The Edit menu's row clipboard on the custom search and weather grids.
     void M_E_CutClick(TObject* sender);
     void M_E_CopyClick(TObject* sender);
@@ -163,13 +170,17 @@ private:
     void BuildPages();
     void BuildGrids();
     TStringGrid* AddGrid(TWinControl* parent, TGridModel& model, int left, int top, int height);
+    // The group grid and its labels as the quick-key page says.
     void ShowGroupKeys();
     void BuildCellEditors();
+    void BuildQuickKeyGrids();
     // Which of the edited grids a grid is, and its editors (none where it has none).
     bool GridKindOf(const TStringGrid* grid, TConfigGrid& kind) const;
     TEdit* EditOf(TConfigGrid kind) const;
     TComboBox* ComboOf(TConfigGrid kind) const;
     void OpenCell(TStringGrid* grid, TConfigGrid kind, int col, int row, const TCellOpening& opening);
+    // A double click's work without the header test: the current cell's editor or toggle.
+    void OpenCurrentCell(TObject* sender);
     void EndCellEdit(bool moveOn);
     // The grid of the row clipboard on the shown page; none on other pages.
     TStringGrid* RowClipboardGrid() const;

@@ -54,6 +54,7 @@ bool TFrm_Edit_Config::GridKindOf(const TStringGrid* grid, TConfigGrid& kind) co
     else if (grid == SG_CUS) kind = TConfigGrid::Custom;
     else if (grid == SG_WXS) kind = TConfigGrid::Weather;
     else if (grid == SG_TO) kind = TConfigGrid::ToneOut;
+    else if (grid == SG_SQK || grid == SG_GQK) kind = TConfigGrid::QuickKeys;
     else return false;
     return true;
 }
@@ -65,7 +66,8 @@ TEdit* TFrm_Edit_Config::EditOf(TConfigGrid kind) const
     case TConfigGrid::Custom: return ED_CUS;
     case TConfigGrid::Weather: return ED_WXS;
     case TConfigGrid::ToneOut: return ED_TO;
-    case TConfigGrid::Service: break;
+    case TConfigGrid::Service:
+    case TConfigGrid::QuickKeys: break;
     }
     return nullptr;
 }
@@ -77,7 +79,8 @@ TComboBox* TFrm_Edit_Config::ComboOf(TConfigGrid kind) const
     case TConfigGrid::ToneOut: return CB_TO;
     case TConfigGrid::Service: return CB_SS;
     case TConfigGrid::Weather:
-    case TConfigGrid::Broadcast: break;
+    case TConfigGrid::Broadcast:
+    case TConfigGrid::QuickKeys: break;
     }
     return nullptr;
 }
@@ -128,9 +131,15 @@ void TFrm_Edit_Config::EndCellEdit(bool moveOn)
 
 void TFrm_Edit_Config::SG_CellDblClick(TObject* sender)
 {
+    if (HeaderClicked == 1) return;
+    OpenCurrentCell(sender);
+}
+
+void TFrm_Edit_Config::OpenCurrentCell(TObject* sender)
+{
     auto* grid = dynamic_cast<TStringGrid*>(static_cast<TComponent*>(sender));
     TConfigGrid kind{};
-    if (!grid || !GridKindOf(grid, kind) || HeaderClicked == 1) return;
+    if (!grid || !GridKindOf(grid, kind)) return;
     CellEditorAttach(CellEditor, grid);
     const int col = grid->Col();
     const int row = grid->Row();

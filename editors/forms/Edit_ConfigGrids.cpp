@@ -114,11 +114,7 @@ void TFrm_Edit_Config::BuildGrids()
     CaptionOver(TS_TO, " Tone A ", SG_TO, 8, 8);
     CaptionOver(TS_TO, " Tone B ", SG_TO, 9, 9);
     BuildCellEditors();
-}
-
-void TFrm_Edit_Config::ShowGroupKeys()
-{
-    SG_GQK->SetVisible(session_.Pages.QuickKeys.GroupKeysShown);
+    BuildQuickKeyGrids();
 }
 
 void TFrm_Edit_Config::SG_KeyDown(TObject* sender, WORD& key, TShiftState shift)

@@ -82,6 +82,12 @@ const OpenCase kOpenCases[] = {
     {"ServiceAttenuator", TConfigGrid::Service, 4, "OFF", TCellAction::Toggle, "ON", 0},
     {"ServiceHold", TConfigGrid::Service, 2, "  5 sec", TCellAction::PickList, "5 sec", 0},
     {"ServiceDelay", TConfigGrid::Service, 3, "4 sec", TCellAction::PickList, "4 sec", 0},
+    {"QuickKeyEnabledIsMarked", TConfigGrid::QuickKeys, 1, " ", TCellAction::Toggle, "Disable", 0},
+    {"QuickKeyMarkIsTakenAway", TConfigGrid::QuickKeys, 1, "Disable", TCellAction::Toggle, " ", 0},
+    {"QuickKeyEmptiedIsMarked", TConfigGrid::QuickKeys, 1, "", TCellAction::Toggle, "Disable", 0},
+    {"QuickKeyOtherTextIsMarked", TConfigGrid::QuickKeys, 1, "disable", TCellAction::Toggle, "Disable", 0},
+    {"QuickKeyLabelOpensNothing", TConfigGrid::QuickKeys, 0, "    1", TCellAction::None, "", 0},
+    {"QuickKeyPastTheStatusNothing", TConfigGrid::QuickKeys, 2, " ", TCellAction::None, "", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Columns, ConfigCellOpening, ::testing::ValuesIn(kOpenCases),
@@ -109,7 +115,8 @@ TEST(ConfigCellOpening, TypingOpensOnlyTheEditBoxColumnsWithTheirLimits)
     EXPECT_EQ(TypeIntoConfigCell(TConfigGrid::ToneOut, 1, 'F').MaxLength, 16);
     EXPECT_EQ(TypeIntoConfigCell(TConfigGrid::Custom, 12, '1').Text, "1");
     for (const auto& [grid, col] : {std::pair{TConfigGrid::Broadcast, 0}, {TConfigGrid::Custom, 1}, {TConfigGrid::Custom, 5},
-                                    {TConfigGrid::ToneOut, 3}, {TConfigGrid::Service, 1}, {TConfigGrid::Service, 2}})
+                                    {TConfigGrid::ToneOut, 3}, {TConfigGrid::Service, 1}, {TConfigGrid::Service, 2},
+                                    {TConfigGrid::QuickKeys, 1}})
         EXPECT_EQ(TypeIntoConfigCell(grid, col, 'a').Action, TCellAction::None) << col;
 }
 
