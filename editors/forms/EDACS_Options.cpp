@@ -139,13 +139,7 @@ void TFrm_EDACS::SG_RowMoved(TObject*, int, int)
 void TFrm_EDACS::SG_ED_KeyPress(TObject*, char& key) { Grid->EditorKeyPress(key); }
 void TFrm_EDACS::CB_KeyPress(TObject* sender, char& key) { EnterMovesOn(sender, key); }
 
-void TFrm_EDACS::RB_KeyDown(TObject* sender, WORD& key, TShiftState)
-{
-    if (key != VK_RETURN) return;
-    char enter = '\r';
-    EnterMovesOn(sender, enter);
-    key = 0;
-}
+void TFrm_EDACS::RB_KeyDown(TObject* sender, WORD& key, TShiftState) { EnterKeyMovesOn(sender, key); }
 
 TFrm_EDACS::~TFrm_EDACS()
 {

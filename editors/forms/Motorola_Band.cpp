@@ -29,31 +29,41 @@ TFrm_MOT_Band::TFrm_MOT_Band(TComponent* owner) : TForm(owner)
         auto* base = new TEdit(group);
         base->SetMaxLength(10);
         base->SetBounds(10, 38, 100, 26);
-        base->OnExit = [this, k](TObject*) { BaseExit(k); };
         BaseEdits[at] = base;
         label("Step", 68);
         auto* step = new TComboBox(group);
         step->SetStyle(TComboBoxStyle::csDropDownList);
         for (int i = 0; i < TBandPlanCopy::kSteps; ++i) step->Items().Add(BandPlanStepText(i));
         step->SetBounds(50, 64, 116, 28);
-        step->OnExit = [this, k](TObject*) { StepExit(k); };
-        step->OnChange = [this, k](TObject*) { StepExit(k); };
-        step->OnKeyPress = [](TObject* sender, char& key) { EnterMovesOn(sender, key); };
+        step->OnKeyDown = Handler(this, &TFrm_MOT_Band::ComboBoxKeyDown);
         StepLists[at] = step;
         label("Offset(380-759)", 100);
         auto* offset = new TEdit(group);
         offset->SetMaxLength(3);
         offset->SetBounds(124, 96, 42, 26);
-        offset->OnExit = [this, k](TObject*) { OffsetExit(k); };
         OffsetEdits[at] = offset;
-        for (bool isOffset : {false, true}) {
-            TEdit* edit = isOffset ? offset : base;
-            edit->OnKeyPress = [this, k, isOffset](TObject*, char& key) {
-                WORD code = static_cast<unsigned char>(key);
-                EditKeyDown(k, isOffset, code);
-                if (code == 0) key = 0;
-            };
-        }
+        for (TEdit* edit : {base, offset}) edit->OnKeyPress = Handler(this, &TFrm_MOT_Band::EditKeyPress);
+    }
+    using Notify = void (TFrm_MOT_Band::*)(TObject*);
+    using KeyDown = void (TFrm_MOT_Band::*)(TObject*, WORD&, TShiftState);
+    const std::array<Notify, TBandPlanCopy::kPlans> baseExits{&TFrm_MOT_Band::Edit1Exit, &TFrm_MOT_Band::Edit3Exit,
+                                                              &TFrm_MOT_Band::Edit5Exit};
+    const std::array<Notify, TBandPlanCopy::kPlans> offsetExits{&TFrm_MOT_Band::Edit2Exit, &TFrm_MOT_Band::Edit4Exit,
+                                                                &TFrm_MOT_Band::Edit6Exit};
+    const std::array<Notify, TBandPlanCopy::kPlans> stepExits{
+        &TFrm_MOT_Band::ComboBox1Exit, &TFrm_MOT_Band::ComboBox2Exit, &TFrm_MOT_Band::ComboBox3Exit};
+    const std::array<KeyDown, TBandPlanCopy::kPlans> baseKeys{&TFrm_MOT_Band::Edit1KeyDown, &TFrm_MOT_Band::Edit3KeyDown,
+                                                              &TFrm_MOT_Band::Edit5KeyDown};
+    const std::array<KeyDown, TBandPlanCopy::kPlans> offsetKeys{
+        &TFrm_MOT_Band::Edit2KeyDown, &TFrm_MOT_Band::Edit4KeyDown, &TFrm_MOT_Band::Edit6KeyDown};
+    for (size_t k = 0; k < TBandPlanCopy::kPlans; ++k) {
+        BaseEdits[k]->OnExit = Handler(this, baseExits[k]);
+        BaseEdits[k]->OnKeyDown = Handler(this, baseKeys[k]);
+        OffsetEdits[k]->OnExit = Handler(this, offsetExits[k]);
+        OffsetEdits[k]->OnKeyDown = Handler(this, offsetKeys[k]);
+        StepLists[k]->OnExit = Handler(this, stepExits[k]);
+        // A step picked from the list counts at once, not only when the list is left.
+        StepLists[k]->OnChange = Handler(this, stepExits[k]);
     }
     Button2 = new TButton(this);
     Button2->SetCaption("OK");
@@ -122,6 +132,30 @@ void TFrm_MOT_Band::OffsetExit(int plan)
     if (CheckPassed) return;
     ShowMessage("Invalid Offset");
     edit->SetFocus();
+}
+
+void TFrm_MOT_Band::Edit1Exit(TObject*) { BaseExit(0); }
+void TFrm_MOT_Band::Edit3Exit(TObject*) { BaseExit(1); }
+void TFrm_MOT_Band::Edit5Exit(TObject*) { BaseExit(2); }
+void TFrm_MOT_Band::Edit2Exit(TObject*) { OffsetExit(0); }
+void TFrm_MOT_Band::Edit4Exit(TObject*) { OffsetExit(1); }
+void TFrm_MOT_Band::Edit6Exit(TObject*) { OffsetExit(2); }
+void TFrm_MOT_Band::ComboBox1Exit(TObject*) { StepExit(0); }
+void TFrm_MOT_Band::ComboBox2Exit(TObject*) { StepExit(1); }
+void TFrm_MOT_Band::ComboBox3Exit(TObject*) { StepExit(2); }
+void TFrm_MOT_Band::Edit1KeyDown(TObject*, WORD& key, TShiftState) { EditKeyDown(0, false, key); }
+void TFrm_MOT_Band::Edit2KeyDown(TObject*, WORD& key, TShiftState) { EditKeyDown(0, true, key); }
+void TFrm_MOT_Band::Edit3KeyDown(TObject*, WORD& key, TShiftState) { EditKeyDown(1, false, key); }
+void TFrm_MOT_Band::Edit4KeyDown(TObject*, WORD& key, TShiftState) { EditKeyDown(1, true, key); }
+void TFrm_MOT_Band::Edit5KeyDown(TObject*, WORD& key, TShiftState) { EditKeyDown(2, false, key); }
+void TFrm_MOT_Band::Edit6KeyDown(TObject*, WORD& key, TShiftState) { EditKeyDown(2, true, key); }
+
+void TFrm_MOT_Band::ComboBoxKeyDown(TObject* sender, WORD& key, TShiftState) { EnterKeyMovesOn(sender, key); }
+
+// The Enter and Esc characters are the key-down handlers' alone.
+void TFrm_MOT_Band::EditKeyPress(TObject*, char& key)
+{
+    if (key == '\r' || key == 27) key = 0;
 }
 
 void TFrm_MOT_Band::StepExit(int plan) { Copy.SetStepIndex(plan, StepLists[static_cast<size_t>(plan)]->ItemIndex()); }

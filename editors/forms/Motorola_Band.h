@@ -26,11 +26,32 @@ public:
 
     void Button2Click(TObject* sender);  // OK
     void Button1Click(TObject* sender);  // Cancel
+    // Plan 1 to 3: base Edit1, Edit3, Edit5; step ComboBox1 to ComboBox3; offset Edit2, Edit4,
+    // Edit6. Each handler hands its plan (0 to 2) to the shared checks below.
+    void Edit1Exit(TObject* sender);
+    void Edit3Exit(TObject* sender);
+    void Edit5Exit(TObject* sender);
+    void Edit2Exit(TObject* sender);
+    void Edit4Exit(TObject* sender);
+    void Edit6Exit(TObject* sender);
+    void ComboBox1Exit(TObject* sender);
+    void ComboBox2Exit(TObject* sender);
+    void ComboBox3Exit(TObject* sender);
+    void Edit1KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void Edit2KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void Edit3KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void Edit4KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void Edit5KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void Edit6KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void ComboBoxKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void EditKeyPress(TObject* sender, char& key);
+    void FormClose(TObject* sender, TCloseAction& action);
+
     void BaseExit(int plan);
     void OffsetExit(int plan);
     void StepExit(int plan);
+    // Esc restores the edit's last accepted text; Enter checks it and moves on when it passed.
     void EditKeyDown(int plan, bool offset, WORD& key);
-    void FormClose(TObject* sender, TCloseAction& action);
 
     std::function<void()> OnChildClosed;
 

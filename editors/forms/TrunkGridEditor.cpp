@@ -245,3 +245,11 @@ void EnterMovesOn(TObject* sender, char& key)
     key = 0;
     if (auto* control = dynamic_cast<TControl*>(static_cast<TComponent*>(sender))) FocusNextControl(control);
 }
+
+void EnterKeyMovesOn(TObject* sender, WORD& key)
+{
+    if (key != VK_RETURN) return;
+    char enter = '\r';
+    EnterMovesOn(sender, enter);
+    key = 0;
+}

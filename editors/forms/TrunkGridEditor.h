@@ -79,3 +79,5 @@ AnsiString SelectedItemText(const TComboBox& box);
 void FillItems(TComboBox& box, std::initializer_list<const char*> items);
 // Enter in a check box, radio button or list moves to the next control, as Tab does.
 void EnterMovesOn(TObject* sender, char& key);
+// The same for the Enter key itself, for controls whose key-down handler takes it.
+void EnterKeyMovesOn(TObject* sender, WORD& key);

@@ -6,6 +6,7 @@
 #include "editors/forms/Motorola_Band.h"
 #include "editors/forms/Motorola_Fleet.h"
 #include "editors/forms/Motorola_Options.h"
+#include "model/SystemValues.h"
 #include "tests/editors/TrunkDialogFixture.h"
 
 namespace {
@@ -284,6 +285,42 @@ TEST_F(MotorolaDialog, BandPlanDefaultsOffsetChecksAndOk)
     EXPECT_EQ(system.BandPlan[2], "400");
     EXPECT_EQ(Trim(system.BandPlan[3]), "150.0000");
     EXPECT_EQ(system.BandPlan[4], "50.0 kHz");
+}
+
+// Keys in the band plan: Enter checks and moves on only past a good text, Esc puts back the
+// last accepted one, Enter in a step list moves on.
+TEST_F(MotorolaDialog, BandPlanKeysCheckMoveOnAndRestore)
+{
+    TKALD_system loaded = Read("motorola.kls");
+    loaded.Type = "MU2";
+    loaded.Lcns.clear();
+    Open(std::move(loaded));
+    dialog->Btn_MOT_BandClick(nullptr);
+    TFrm_MOT_Band* band = Frm_MOT_Band;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(band->Widget()));
+    band->OffsetEdits[0]->SetFocus();
+    Pump();
+    band->OffsetEdits[0]->SetText("379");
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(boxes.Texts(), std::vector<AnsiString>{"Invalid Offset"});
+    EXPECT_EQ(Focused(), band->OffsetEdits[0]->Widget());
+    QTest::keyClick(Focused(), Qt::Key_Escape);
+    EXPECT_EQ(band->OffsetEdits[0]->Text(), "380");
+    EXPECT_TRUE(band->Visible());
+    band->OffsetEdits[0]->SetText("759");
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_NE(Focused(), band->OffsetEdits[0]->Widget());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    band->StepLists[0]->SetFocus();
+    Pump();
+    QTest::keyClick(Focused(), Qt::Key_Down);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_NE(Focused(), band->StepLists[0]->Widget());
+    band->Button2Click(nullptr);
+    dialog->Btn_OKClick(nullptr);
+    EXPECT_EQ(Trim(system.BandPlan[0]), "406.0000");
+    EXPECT_EQ(system.BandPlan[1], BandPlanStepText(16));
+    EXPECT_EQ(system.BandPlan[2], "759");
 }
 
 }  // namespace
