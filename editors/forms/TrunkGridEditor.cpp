@@ -116,40 +116,16 @@ void TTrunkGridEditor::KeyPress(char& key)
 
 void TTrunkGridEditor::KeyDown(WORD& key, TShiftState shift)
 {
-    const bool plain = !shift.Shift && !shift.Alt && !shift.Ctrl;
-    if (key == VK_TAB && plain && model_.Col() == model_.ColCount() - 1 && model_.Row() == model_.RowCount() - 1) {
-        key = 0;
-        FocusNextControl(SG_sysfreq);
-    } else if (key == VK_RETURN) {
-        key = 0;
-        if (model_.Row() + 1 < model_.RowCount()) model_.SetCurrentCell(model_.Col(), model_.Row() + 1);
-    } else if (key == VK_DELETE && plain) {
-        key = 0;
-        GridClearSelection(*SG_sysfreq);
-    } else if (key == VK_F2) {
-        key = 0;
-        DblClick();
-    }
+    const int result = GridKeyDown(*SG_sysfreq, key, shift);
+    if (result == gkLeaveBackward) FocusPreviousControl(SG_sysfreq);
+    if (result == gkLeaveForward) FocusNextControl(SG_sysfreq);
 }
 
+// A right click selects the clicked cell only where the dialog's menu acts on it (Motorola);
+// otherwise the press counts as a left one.
 void TTrunkGridEditor::MouseDown(TMouseButton button, int x, int y)
 {
-    int col = -1;
-    int row = -1;
-    SG_sysfreq->MouseToCell(x, y, col, row);
-    const bool header = row == 0;
-    const bool fixedColumn = col == 0;
-    SkipDblClick = header || fixedColumn;
-    if (fixedColumn && row >= 1) {
-        SG_sysfreq->SetSelection({1, row, SG_sysfreq->ColCount() - 1, row});
-        SG_sysfreq->SetFocus();
-    }
-    if (SkipDblClick || !rightClickSelects_ || button != TMouseButton::mbRight || col < 0 || row < 0) return;
-    if (!SG_sysfreq->Selection().Contains(col, row)) {
-        model_.SetCurrentCell(col, row);
-        SG_sysfreq->SetSelection({col, row, col, row});
-        SG_sysfreq->SetFocus();
-    }
+    SkipDblClick = GridMouseDown(*SG_sysfreq, rightClickSelects_ ? button : TMouseButton::mbLeft, TShiftState{}, x, y);
 }
 
 void TTrunkGridEditor::EditorEnter() { editKey_ = 0; }

@@ -317,6 +317,33 @@ TEST_F(LtrDialog, EnterInTheCheckBoxMovesOnAndKeysPickTheModulation)
     EXPECT_EQ(system.Modulation, "FM");
 }
 
+// Shift+Tab on the first cell and Tab on the last one leave the grid; Enter moves down a row,
+// Delete empties the selected cells, F2 opens the editor.
+TEST_F(LtrDialog, GridKeysLeaveMoveEmptyAndEdit)
+{
+    Open();
+    QWidget* grid = dialog->SG_sysfreq->Widget();
+    dialog->SG_sysfreq->Model().SetCurrentCell(1, 1);
+    QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(Focused(), grid);
+    dialog->SG_sysfreq->SetFocus();
+    dialog->SG_sysfreq->Model().SetCurrentCell(2, 20);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    EXPECT_NE(Focused(), grid);
+    dialog->SG_sysfreq->SetFocus();
+    dialog->SG_sysfreq->Model().SetCurrentCell(1, 1);
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(dialog->SG_sysfreq->Row(), 2);
+    dialog->SG_sysfreq->Model().SetCurrentCell(1, 1);
+    dialog->SG_sysfreq->SetSelection({1, 1, 2, 1});
+    QTest::keyClick(Focused(), Qt::Key_Delete);
+    EXPECT_EQ(Cell(1, 1), "");
+    EXPECT_EQ(Cell(2, 1), "");
+    EXPECT_EQ(Cell(0, 1), "   1");
+    QTest::keyClick(Focused(), Qt::Key_F2);
+    EXPECT_TRUE(dialog->Edit1->Visible());
+}
+
 TEST_F(LtrDialog, CancelKeepsTheSystem)
 {
     Open();
