@@ -1,5 +1,6 @@
 #include "editors/forms/Edit_Config.h"
 
+#include "editors/ConfigEditorLayout.h"
 #include "editors/ConfigFieldChecks.h"
 #include "editors/EditorHost.h"
 #include "model/ModelTables.h"
@@ -45,6 +46,8 @@ TFrm_Edit_Config::TFrm_Edit_Config(TComponent* owner)
     WireHandlers();
     WireListHandlers();
     OnShow = Handler(this, &TFrm_Edit_Config::FormShow);
+    OnResize = Handler(this, &TFrm_Edit_Config::FormResize);
+    FormResize(this);
     OnClose = Handler(this, &TFrm_Edit_Config::FormClose);
     OnDestroy = Handler(this, &TFrm_Edit_Config::FormDestroy);
 }
@@ -233,6 +236,25 @@ void TFrm_Edit_Config::FormShow(TObject*)
     InputValid = 1;
     PageControl1->SetActivePageIndex(kPageGeneral);
     M_H_AboutKALD->SetCaption("About " + ModelName() + "_KALD");
+}
+
+void TFrm_Edit_Config::FormResize(TObject*)
+{
+    TConfigLayoutInput in;
+    in.ClientWidth = ClientWidth();
+    in.ClientHeight = ClientHeight();
+    in.PageLeft = PageControl1->Left();
+    in.PageTop = PageControl1->Top();
+    in.PageMinWidth = pageMinWidth_;
+    in.SheetLeft = TS_SYS->Left();
+    in.ListLeft = Systems->ListBox1->Left();
+    const TConfigLayout out = LayOutConfigEditor(in);
+    PageControl1->SetBounds(PageControl1->Left(), PageControl1->Top(), out.PageWidth, out.PageHeight);
+    SetScrollRange(pageMinWidth_, out.ScrollHeight);
+    TListBox* list = Systems->ListBox1;
+    list->SetBounds(list->Left(), list->Top(), out.ListWidth, list->Height());
+    list->SetColumns(out.ListColumns);
+    CellEditorRelocate(CellEditor);
 }
 
 void TFrm_Edit_Config::PageControl1Changing(TObject*, bool& allowChange)

@@ -29,6 +29,8 @@ public:
     bool NewConfig(const AnsiString& name);
 
     void FormShow(TObject* sender);
+    // The page control and the database list follow the window's size.
+    void FormResize(TObject* sender);
     void FormClose(TObject* sender, TCloseAction& action);
     void FormDestroy(TObject* sender);
     void PageControl1Changing(TObject* sender, bool& allowChange);
@@ -185,6 +187,7 @@ private:
     // The grid of the row clipboard on the shown page; none on other pages.
     TStringGrid* RowClipboardGrid() const;
     bool settingEditor_ = false;
+    int pageMinWidth_ = 0;  // the widest page's grid with its margins
     void WireHandlers();
     void WireListHandlers();
     // Shows the lock-out page after a button, with the step's message, focus and scrolling.

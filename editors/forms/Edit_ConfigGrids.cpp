@@ -110,6 +110,10 @@ void TFrm_Edit_Config::BuildGrids()
     Custom->WithScan->SetBounds(Custom->GroupBox7->Left() + 4, Custom->GroupBox7->Top() + 18,
                                 Custom->GroupBox7->Width() - 8, 16);
     Custom->WithScan->Show();
+    // The widest page is the custom search: its grid with its margins, and the page control's
+    // frame on both sides.
+    constexpr int kPageFrame = 4;
+    pageMinWidth_ = SG_CUS->Width() + 2 * SG_CUS->Left() + 2 * kPageFrame;
     CaptionOver(TS_TO, " Alert ", SG_TO, 6, 7);
     CaptionOver(TS_TO, " Tone A ", SG_TO, 8, 8);
     CaptionOver(TS_TO, " Tone B ", SG_TO, 9, 9);

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -116,6 +117,20 @@ void TForm::SetMinimumSize(int width, int height)
 {
     window_->setMinimumSize(std::max(0, width), std::max(0, height));
     SizeChanged();
+}
+
+void TForm::SetScrollRange(int width, int height)
+{
+    if (!scroller_) {
+        // The controls stay on the client widget; a scroll area is put around it the first time.
+        scroller_ = new QScrollArea(window_);
+        scroller_->setFrameShape(QFrame::NoFrame);
+        scroller_->setWidgetResizable(true);
+        scroller_->setPalette(client_->palette());
+        delete window_->Layout()->replaceWidget(client_, scroller_);
+        scroller_->setWidget(client_);
+    }
+    client_->setMinimumSize(std::max(width, 0), std::max(height, 0));
 }
 
 void TForm::SetVisible(bool visible)

@@ -61,6 +61,10 @@ public:
     // The smallest size a sizable window can be given, by the user or by SetBounds (the class
     // library's Constraints.MinWidth and MinHeight); a smaller window grows to it.
     void SetMinimumSize(int width, int height);
+    // The size of the area the window's controls can fill (the class library's scroll bar
+    // ranges): a window smaller than that shows scroll bars and scrolls its controls; 0 for
+    // none in that direction.
+    void SetScrollRange(int width, int height);
 
     void SetVisible(bool visible) override;
     void Show();
@@ -131,6 +135,7 @@ private:
 
     FormWindow* window_;
     QWidget* client_;
+    class QScrollArea* scroller_ = nullptr;
     TMainMenu* menu_ = nullptr;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
     TBorderIcons borderIcons_;

@@ -1,5 +1,7 @@
 #include "platform/qt/ListBox.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +16,11 @@
 
 class TListBox::Widget_ : public TInputWidget<QListWidget, TListBox> {
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QListWidget::resizeEvent(event);
+        if (bound_) bound_->LayOutColumns();
+    }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         QListWidget::mouseDoubleClickEvent(event);
@@ -89,6 +96,33 @@ TListBox::TListBox(TWinControl* parent)
 }
 
 TListBox::~TListBox() { static_cast<Widget_*>(list_)->Bind(nullptr); }
+
+void TListBox::SetColumns(int columns)
+{
+    columns_ = std::max(columns, 0);
+    const bool multi = columns_ > 0;
+    list_->setWrapping(multi);
+    list_->setResizeMode(multi ? QListView::Adjust : QListView::Fixed);
+    list_->setUniformItemSizes(multi);
+    list_->setVerticalScrollBarPolicy(multi ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    LayOutColumns();
+}
+
+int TListBox::ColumnWidth() const
+{
+    if (columns_ <= 0) return list_->viewport()->width();
+    return std::max(list_->viewport()->width() / columns_, 1);
+}
+
+void TListBox::LayOutColumns()
+{
+    if (columns_ <= 0) {
+        list_->setGridSize(QSize());
+        return;
+    }
+    const int rowHeight = std::max(list_->sizeHintForRow(0), list_->fontMetrics().height() + 2);
+    list_->setGridSize(QSize(ColumnWidth(), rowHeight));
+}
 
 void TListBox::SetTabWidth(int dialogUnits)
 {

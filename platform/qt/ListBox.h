@@ -1,6 +1,8 @@
 #pragma once
 // The class library's list box: one column of texts, at most one selected item unless
-// MultiSelect is on (then ItemIndex is the focused item and any number are selected).
+// MultiSelect is on (then ItemIndex is the focused item and any number are selected). With
+// Columns n > 0 the items run down and on into n columns of equal width across the box, which
+// then scrolls sideways.
 //
 // Sorted keeps the items in alphabetical order without regard to letter case: Add puts a new
 // item after the items that sort before it or equal it; Insert and changing an item's text
@@ -51,6 +53,11 @@ public:
     int TabWidth() const { return tabWidth_; }
     void SetTabWidth(int dialogUnits);
 
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
+    // With columns: the width of one column, the box's inner width shared among them.
+    int ColumnWidth() const;
+
     // A double click of the mouse, as the user makes it.
     TNotifyEvent OnDblClick;
 
@@ -66,4 +73,6 @@ private:
     bool sorted_ = false;
     bool multiSelect_ = false;
     int tabWidth_ = 0;
+    int columns_ = 0;
+    void LayOutColumns();
 };

@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <string>
@@ -237,6 +239,36 @@ TEST_F(FormTest, WindowStateMinimisesAndRestores)
     EXPECT_EQ(form->WindowState(), TWindowState::wsMinimized);
     form->SetWindowState(TWindowState::wsNormal);
     EXPECT_EQ(form->WindowState(), TWindowState::wsNormal);
+}
+
+}  // namespace
+
+namespace {
+
+// A window lower than its scroll range shows a scroll bar and scrolls its controls; a higher one
+// shows none.
+TEST(FormScrollRange, ALowerWindowScrollsItsControls)
+{
+    TOwned<TForm> form{NewForm<TForm>(nullptr)};
+    auto* button = new TButton(form.get());
+    button->SetBounds(10, 400, 80, 24);
+    form->SetScrollRange(0, 450);
+    form->SetBounds(0, 0, 300, 200);
+    form->Show();
+    QCoreApplication::processEvents();
+    auto* area = form->Widget()->findChild<QScrollArea*>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 450 - area->viewport()->height());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QPoint shown = button->Widget()->mapTo(area->viewport(), QPoint(0, 0));
+    EXPECT_LT(shown.y(), area->viewport()->height());
+    EXPECT_EQ(button->Top(), 400);  // the control's own place does not change
+    form->SetBounds(0, 0, 300, 600);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
 
 }  // namespace

@@ -95,6 +95,26 @@ TEST_F(ListBoxTest, ItemRectanglesFollowTheRows)
     EXPECT_EQ(list->ItemRect(10).Top, first.Top);
 }
 
+TEST_F(ListBoxTest, ColumnsShareTheWidthAndTheItemsRunDownThenAcross)
+{
+    ShowActive();
+    for (int i = 0; i < 30; ++i) list->Items().Add("item " + std::to_string(i));
+    list->SetBounds(10, 10, 306, 120);
+    list->SetColumns(2);
+    QApplication::processEvents();
+    EXPECT_EQ(list->Columns(), 2);
+    int perColumn = 1;
+    while (perColumn < 30 && list->ItemRect(perColumn).Left == list->ItemRect(0).Left) ++perColumn;
+    ASSERT_GT(perColumn, 1);
+    ASSERT_LT(perColumn, 30);
+    EXPECT_EQ(list->ItemRect(perColumn).Left - list->ItemRect(0).Left, list->ColumnWidth());
+    EXPECT_EQ(list->ItemRect(perColumn).Top, list->ItemRect(0).Top);
+    EXPECT_GE(list->ColumnWidth() * 2, 290);
+    list->SetColumns(0);
+    QApplication::processEvents();
+    EXPECT_EQ(list->ItemRect(perColumn).Left, list->ItemRect(0).Left);
+}
+
 TEST_F(ListBoxTest, KeysReachTheHandlersAndCanBeConsumed)
 {
     ShowActive();
