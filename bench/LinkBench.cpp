@@ -34,7 +34,7 @@ void BM_LinkOverPseudoTerminalAgainstBare(benchmark::State& state)
     MemoryScanner linkScanner;
     MemoryScanner bareScanner;
     WindowQueue window;
-    TComm comm(window.Poster());
+    TComm comm(window.Loop());
     TCommPortOverComm port(comm);
     TCommandLink link(port, QuietServices());
     size_t replies = 0;

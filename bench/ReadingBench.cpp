@@ -61,7 +61,7 @@ void BM_FullReadOverPseudoTerminalAgainstBare(benchmark::State& state)
     bareScanner.HandOver();
     BareLine bare(bareScanner.PortName());
     WindowQueue window;
-    TComm comm(window.Poster());
+    TComm comm(window.Loop());
     TCommPortOverComm port(comm);
     BenchReading bench(port, [&] { return AnsiString(linkScanner.PortName()); });
     TScannerReading& reading = bench.reading;

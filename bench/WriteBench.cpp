@@ -1,8 +1,9 @@
 // A whole serial write at the model's limits (LimitsData.h: 200 systems of every kind, the
 // channel entries full, with the configuration, quick keys and locked-out IDs) against the
 // simulated scanner with no latency, reported as commands per second: over a real
-// pseudo-terminal (serial component, tty layer, posted calls), paired in the same run with the
-// bare round trips of the very commands of the write (BareLine.h) for ratio_to_bare; and over
+// pseudo-terminal (serial component, tty layer, the window thread's loop), paired in the same
+// run with the bare round trips of the very commands of the write (BareLine.h) for
+// ratio_to_bare; and over
 // the in-memory port (the engine's and the link's own cost). At 115200 baud an exchange takes
 // some 4 to 8 ms on the line; the cost per command here is to be set against that.
 
@@ -81,7 +82,7 @@ void BM_WriteOverPseudoTerminalAgainstBare(benchmark::State& state)
     AnswerFromMemory(bareScanner.scanner, bareScanner.memory);
     BareLine bare(bareScanner.PortName());
     WindowQueue window;
-    TComm comm(window.Poster());
+    TComm comm(window.Loop());
     TCommPortOverComm port(comm);
     double linkSeconds = 0;
     double bareSeconds = 0;

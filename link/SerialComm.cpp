@@ -25,6 +25,13 @@
 
 namespace {
 
+// The component while the opening that generation names is current, else none.
+TComm* Current(const std::weak_ptr<TComm::Alive>& weak, uint64_t generation)
+{
+    const auto alive = weak.lock();
+    return alive && alive->generation == generation ? alive->comm : nullptr;
+}
+
 struct Block {
     std::string bytes;
     bool useSleepTime;
@@ -47,28 +54,7 @@ public:
         });
     }
 
-    // The lines of one read, in one call: one wake-up of the window thread for all of them.
-    // Each is delivered only while the opening is current, as a handler may close the port.
-    void Lines(std::vector<std::string> lines) const
-    {
-        if (!poster_ || lines.empty()) return;
-        poster_([alive = alive_, generation = generation_, lines = std::move(lines)] {
-            for (const std::string& line : lines) {
-                TComm* comm = Current(alive, generation);
-                if (!comm) return;
-                if (comm->OnReceiveData)
-                    comm->OnReceiveData(comm, line.c_str(), static_cast<uint16_t>(line.size()));
-            }
-        });
-    }
-
 private:
-    static TComm* Current(const std::weak_ptr<TComm::Alive>& weak, uint64_t generation)
-    {
-        const auto alive = weak.lock();
-        return alive && alive->generation == generation ? alive->comm : nullptr;
-    }
-
     TWindowPoster poster_;
     std::weak_ptr<TComm::Alive> alive_;
     uint64_t generation_;
@@ -164,9 +150,15 @@ struct TComm::Session {
     std::atomic<uint32_t> sleepTime{0};
     std::atomic<uint32_t> keySleepTime{0};
     std::atomic<bool> hungUp{false};
-    std::thread reader;
     std::thread writer;
     std::optional<TPost> post;  // the window thread's own posts of this opening
+    // The window thread's reading: the loop's watch on the port and what the reads keep.
+    std::unique_ptr<TReadableWatch> watch;
+    TLineFramer framer;
+    bool countsErrors = false;
+    TLineErrorCounts errorCounts;
+
+    explicit Session(bool ignoreNullChar) : framer(ignoreNullChar) {}
 
     ~Session()
     {
@@ -175,73 +167,17 @@ struct TComm::Session {
         if (wakeEvent >= 0) ::close(wakeEvent);
     }
 
-    // The first failure of either worker is reported; the other one's is the same cause.
+    // The writer's failure; the first failure of reading or writing is reported, the other
+    // one's is the same cause.
     void Hangup(const TPost& post, const std::string& why)
     {
         SerialTrace("hang-up: " + why);
         if (hungUp.exchange(true)) return;
-        post([why](TComm& comm) {
-            comm.lastError_ = "The serial device " + comm.commName_ + " failed (" + why + ").";
-            if (comm.OnRequestHangup) comm.OnRequestHangup(&comm);
-        });
+        post([why](TComm& comm) { comm.RaiseHangup(why); });
     }
 };
 
 namespace {
-
-void ReadLoop(TComm::Session& s, const TPost& post, bool ignoreNullChar)
-{
-    TLineFramer framer(ignoreNullChar);
-    std::vector<std::string> lines;
-    const auto deliver = [&lines](std::string line) { lines.push_back(std::move(line)); };
-    TLineErrorCounts errorCounts;
-    const bool countsErrors = ReadLineErrorCounts(s.fd, errorCounts);
-    char buffer[4096];
-    pollfd fds[2] = {{s.closeEvent, POLLIN, 0}, {s.fd, POLLIN, 0}};
-    for (;;) {
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            s.Hangup(post, "reader poll: " + ErrnoText(errno));
-            break;
-        }
-        if (fds[0].revents) break;
-        const short events = fds[1].revents;
-        if (events & POLLNVAL) {
-            s.Hangup(post, "reader: port closed under it");
-            break;
-        }
-        if (!(events & (POLLIN | POLLHUP | POLLERR))) continue;
-        const ssize_t n = ::read(s.fd, buffer, sizeof buffer);
-        if (n > 0) {
-            const std::string_view bytes(buffer, static_cast<size_t>(n));
-            if (SerialTraceEnabled()) SerialTrace("read " + SerialTraceBytes(bytes));
-            TLineErrorCounts now;
-            if (countsErrors && ReadLineErrorCounts(s.fd, now)) {
-                // Reported before the line that holds the damaged byte; reading goes on.
-                if (const uint32_t flags = LineErrorFlags(errorCounts, now)) {
-                    SerialTrace("line errors " + std::to_string(flags));
-                    post([flags](TComm& comm) {
-                        if (comm.OnReceiveError) comm.OnReceiveError(&comm, flags);
-                    });
-                }
-                errorCounts = now;
-            }
-            const size_t dropped = framer.DroppedLines();
-            framer.Feed(bytes, deliver);
-            if (framer.DroppedLines() != dropped) SerialTrace("over-long line dropped");
-            post.Lines(std::move(lines));
-            lines.clear();
-            continue;
-        }
-        if (n < 0 && (errno == EAGAIN || errno == EINTR) && !(events & (POLLHUP | POLLERR)))
-            continue;
-        // A tty that lost its line reads end-of-file (a hung-up terminal) or EIO (the peer of a
-        // pseudo-terminal closed, a USB adapter unplugged).
-        s.Hangup(post, n == 0 ? "end of file" : "read: " + ErrnoText(errno));
-        break;
-    }
-    SerialTrace("reader ends");
-}
 
 // Writes the whole buffer; false when the port closes or fails on the way.
 bool WriteAll(TComm::Session& s, const TPost& post, const std::string& bytes)
@@ -323,8 +259,8 @@ void WriteLoop(TComm::Session& s, const TPost& post)
 
 }  // namespace
 
-TComm::TComm(TWindowPoster poster)
-    : poster_(std::move(poster)), alive_(std::make_shared<Alive>(Alive{this, 0}))
+TComm::TComm(TWindowLoop loop)
+    : loop_(std::move(loop)), alive_(std::make_shared<Alive>(Alive{this, 0}))
 {
 }
 
@@ -345,7 +281,7 @@ void TComm::Open()
 {
     if (session_) throw ECommsError(TCommErrorKind::AlreadyOpen, kCommAlreadyOpen);
 
-    auto session = std::make_unique<Session>();
+    auto session = std::make_unique<Session>(ignoreNullChar_);
     session->fd = OpenSerialDevice(commName_);
     if (::tcflush(session->fd, TCIOFLUSH) != 0) {
         const int e = errno;
@@ -365,40 +301,79 @@ void TComm::Open()
     ApplyLineSettings();
 
     const uint64_t generation = ++alive_->generation;
-    const TPost post(poster_, alive_, generation);
+    const TPost post(loop_.Post, alive_, generation);
     session_->post.emplace(post);
     Session& s = *session_;
-    try {
-        s.reader = std::thread([&s, post, ignore = ignoreNullChar_] { ReadLoop(s, post, ignore); });
-    } catch (const std::system_error& e) {
-        session_.reset();
-        throw ECommsError(TCommErrorKind::CreateReadThread, e.what(), e.code().value());
-    }
+    s.countsErrors = ReadLineErrorCounts(s.fd, s.errorCounts);
     try {
         s.writer = std::thread([&s, post] { WriteLoop(s, post); });
     } catch (const std::system_error& e) {
-        Signal(s.closeEvent);
-        s.reader.join();
         session_.reset();
         throw ECommsError(TCommErrorKind::CreateWriteThread, e.what(), e.code().value());
     }
+    // The watch lives in the session, so it never calls a component that is gone.
+    if (loop_.WatchReadable) s.watch = loop_.WatchReadable(s.fd, [this] { ReadPort(); });
+}
+
+void TComm::ReadPort()
+{
+    Session& s = *session_;
+    char buffer[4096];
+    const ssize_t n = ::read(s.fd, buffer, sizeof buffer);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (n <= 0) {
+        // A tty that lost its line reads end-of-file (a hung-up terminal) or EIO (the peer of a
+        // pseudo-terminal closed, a USB adapter unplugged); it would stay ready for ever.
+        const std::string why = n == 0 ? "end of file" : "read: " + ErrnoText(errno);
+        SerialTrace("hang-up: " + why);
+        s.watch.reset();
+        if (!s.hungUp.exchange(true)) RaiseHangup(why);
+        return;
+    }
+    const std::string_view bytes(buffer, static_cast<size_t>(n));
+    if (SerialTraceEnabled()) SerialTrace("read " + SerialTraceBytes(bytes));
+    // A handler may close the port or free the component: each raise checks the opening first.
+    const std::weak_ptr<Alive> alive = alive_;
+    const uint64_t generation = alive_->generation;
+    TLineErrorCounts now;
+    if (s.countsErrors && ReadLineErrorCounts(s.fd, now)) {
+        const uint32_t flags = LineErrorFlags(s.errorCounts, now);
+        s.errorCounts = now;
+        // Reported before the line that holds the damaged byte; reading goes on.
+        if (flags) {
+            SerialTrace("line errors " + std::to_string(flags));
+            if (OnReceiveError) OnReceiveError(this, flags);
+            if (!Current(alive, generation)) return;
+        }
+    }
+    std::vector<std::string> lines;
+    const size_t dropped = s.framer.DroppedLines();
+    s.framer.Feed(bytes, [&lines](std::string line) { lines.push_back(std::move(line)); });
+    if (s.framer.DroppedLines() != dropped) SerialTrace("over-long line dropped");
+    for (const std::string& line : lines) {
+        TComm* comm = Current(alive, generation);
+        if (!comm) return;
+        if (comm->OnReceiveData)
+            comm->OnReceiveData(comm, line.c_str(), static_cast<uint16_t>(line.size()));
+    }
+}
+
+void TComm::RaiseHangup(const std::string& why)
+{
+    lastError_ = "The serial device " + commName_ + " failed (" + why + ").";
+    if (OnRequestHangup) OnRequestHangup(this);
 }
 
 void TComm::StopComm()
 {
     if (!session_) return;
-    ++alive_->generation;  // what the workers posted and the window thread has not run: dropped
+    ++alive_->generation;  // what the writer posted and the window thread has not run: dropped
+    session_->watch.reset();
     Signal(session_->closeEvent);
-    CloseReadThread();
     CloseWriteThread();
     ::tcflush(session_->fd, TCIOFLUSH);
     session_.reset();  // closes the port, which also releases its lock
     SerialTrace("closed " + commName_);
-}
-
-void TComm::CloseReadThread()
-{
-    if (session_->reader.joinable()) session_->reader.join();
 }
 
 void TComm::CloseWriteThread()
@@ -534,7 +509,7 @@ void TComm::ApplyLineSettings()
 
 void TComm::ApplyTimeouts()
 {
-    // The reader waits in poll() for the first byte, which is what the default time-outs ask;
+    // The watch waits for the first byte, which is what the default time-outs ask;
     // the others have no counterpart here.
     if (session_)
         SerialTrace("time-outs " + std::to_string(timeouts_[0]) + " " +

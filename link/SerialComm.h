@@ -1,7 +1,8 @@
 #pragma once
-// TComm: the serial port component. It owns the port and two worker threads: the reader cuts the
-// received bytes into CR-ended lines, the writer writes the buffers handed to it and pauses after
-// each. Every event is raised on the window thread.
+// TComm: the serial port component. It owns the port and a writer thread; the window thread reads
+// the port itself, from its event loop, and cuts the received bytes into CR-ended lines; the
+// writer writes the buffers handed to it and pauses after each. Every event is raised on the
+// window thread.
 //
 // Threading contract
 // - Window thread: every member function, every property setter, and every event handler. The
@@ -9,26 +10,29 @@
 //   idle, nothing waits before it and no pause is due is written by the window thread itself,
 //   without waiting (the port is non-blocking); what the port does not take at once goes to the
 //   writer. So a command costs no thread hand-off on its way out.
-// - Reader thread (one per open port): waits in poll() on the port and on the close event; reads,
-//   frames lines (SerialLineFramer.h) and posts the lines of each read in one call, and a
-//   hang-up, to the window thread through the poster. It touches nothing of the component but
-//   the session it was given.
+// - Reading, on the window thread: while the port is open, the loop's watch on it
+//   (platform/core/WindowLoop.h) calls the component whenever bytes or a hang-up wait; it reads
+//   what is there, frames the lines (SerialLineFramer.h) and raises OnReceiveData for each, so a
+//   reply costs no thread hand-off on its way in either. A hang-up ends the watch.
 // - Writer thread (one per open port): waits in poll() on its queue's wake event, on the port's
 //   readiness to write and on the close event; writes each queued buffer whole, then pauses (the
-//   pause is a wait on the close event too). It posts the queue-empty event and a hang-up.
+//   pause is a wait on the close event too). It posts the queue-empty event and a hang-up to the
+//   window thread through the loop's poster, as a callable that owns its data.
 // - Buffers are written in posting order, whichever thread writes them: the window thread writes
 //   only while the writer holds nothing.
 // - Crossing over: buffers to write go through a queue under a mutex, which also covers the
-//   window thread's own writes and the send-empty flag; the pause times are atomics; everything to the window thread goes through the injected
-//   poster (platform/core/WindowPoster.h) as a callable that owns its data.
-// - StopComm signals the close event and joins both workers; neither ever waits with a time-out
-//   or is killed. A call posted before StopComm that the window thread has not run yet is
-//   dropped when it runs: nothing is delivered after StopComm, nor after the component is gone.
+//   window thread's own writes and the send-empty flag; the pause times and the hung-up flag are
+//   atomics.
+// - StopComm ends the watch, signals the close event and joins the writer; it never waits with a
+//   time-out or kills a thread. A call posted before StopComm that the window thread has not run
+//   yet is dropped when it runs, and a handler that closes the port (or frees the component)
+//   gets no further line of the same read: nothing is delivered after StopComm, nor after the
+//   component is gone. A component whose loop has no watch reads nothing.
 //
 // Linux in place of the Win32 serial calls: the port is a termios device in raw mode. Settings
 // without a termios counterpart are kept and have no effect: TxContinueOnXoff, XonLimit,
 // XoffLimit, DsrSensitivity, Outx_DsrFlow, DtrHandshake, ReplaceWhenParityError, ReplacedChar, the
-// five time-outs (the reader's poll() already waits for the first byte). CTS flow and RTS
+// five time-outs (the watch already waits for the first byte). CTS flow and RTS
 // handshake both mean CRTSCTS; 1.5 stop bits are sent as 2. DTR and RTS are set best effort (a
 // pseudo-terminal refuses the modem-line calls). Line errors come from the driver's error counts
 // (SerialLineErrors.h), looked at as data arrives, on ports whose driver keeps them. Modem-line
@@ -40,7 +44,7 @@
 #include <string>
 
 #include "link/SerialError.h"
-#include "platform/core/WindowPoster.h"
+#include "platform/core/WindowLoop.h"
 #include "platform/core/Object.h"
 #include "platform/core/StringList.h"
 
@@ -60,18 +64,18 @@ using TSendDataEmptyEvent = TNotifyEvent;
 
 class TComm : public TObject {
 public:
-    // The poster carries the workers' news to the window thread.
-    explicit TComm(TWindowPoster poster);
+    // The loop watches the open port and carries the writer's news to the window thread.
+    explicit TComm(TWindowLoop loop);
     ~TComm() override;  // closes an open port first
     TComm(const TComm&) = delete;
     TComm& operator=(const TComm&) = delete;
 
-    // Opens CommName and starts both workers; raises ECommsError (SerialError.h).
+    // Opens CommName, starts the writer and the watch; raises ECommsError (SerialError.h).
     void StartComm();
-    // The system's reason for the last failure (an opening refused, or the port failing under a
-    // worker, as told with OnRequestHangup), for every message about the port; empty while none.
+    // The system's reason for the last failure (an opening refused, or the port failing while
+    // open, as told with OnRequestHangup), for every message about the port; empty while none.
     const std::string& LastError() const { return lastError_; }
-    // Ends both workers and closes the port; nothing when closed.
+    // Ends the watch and the writer and closes the port; nothing when closed.
     void StopComm();
     bool Opened() const { return session_ != nullptr; }
 
@@ -114,7 +118,7 @@ public:
     bool ReplaceWhenParityError() const { return replaceWhenParityError_; }
     void SetReplaceWhenParityError(bool on);  // L
     bool IgnoreNullChar() const { return ignoreNullChar_; }
-    void SetIgnoreNullChar(bool on);  // L; the reader in use keeps the value it started with
+    void SetIgnoreNullChar(bool on);  // L; an open port keeps the value it opened with
     TRtsControl RtsControl() const { return rtsControl_; }
     void SetRtsControl(TRtsControl value);  // L
     uint16_t XonLimit() const { return xonLimit_; }
@@ -149,8 +153,9 @@ public:
     // Line errors (CE_ flags of SerialLineErrors.h) on a port whose driver counts them.
     TReceiveErrorEvent OnReceiveError;
     TModemStateChangeEvent OnModemStateChange;
-    // A worker met a failure of the port (a hang-up: the cable or adapter is gone, the peer of
-    // a pseudo-terminal closed) and ended. Raised at once, once per opening.
+    // Reading or writing met a failure of the port (a hang-up: the cable or adapter is gone, the
+    // peer of a pseudo-terminal closed); the port reads and writes no more. Raised at once, once
+    // per opening.
     TNotifyEvent OnRequestHangup;
     // The writer found its queue empty after writing (and once when it starts).
     TSendDataEmptyEvent OnSendDataEmpty;
@@ -167,13 +172,14 @@ public:
 
 private:
     void Open();
+    void ReadPort();
+    void RaiseHangup(const std::string& why);
     void SetTimeout(int which, uint32_t ms);
     void ApplyLineSettings();
     void ApplyTimeouts();
-    void CloseReadThread();
     void CloseWriteThread();
 
-    TWindowPoster poster_;
+    TWindowLoop loop_;
     std::unique_ptr<Session> session_;
     std::shared_ptr<Alive> alive_;
 

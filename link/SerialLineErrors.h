@@ -1,6 +1,6 @@
 #pragma once
 // Line errors as OnReceiveError reports them: the Windows CE_ flags. Linux counts a port's
-// framing, overrun, parity, break and buffer-overrun errors (TIOCGICOUNT); the reader compares
+// framing, overrun, parity, break and buffer-overrun errors (TIOCGICOUNT); the component compares
 // the counts as data arrives and reports what grew.
 
 #include <cstdint>

@@ -16,7 +16,8 @@ bool SerialTraceEnabled()
 void SerialTrace(std::string_view text)
 {
     if (!SerialTraceEnabled()) return;
-    // One fprintf per line: stdio locks the stream, so lines of the two workers do not mix.
+    // One fprintf per line: stdio locks the stream, so lines of the window thread and the writer
+    // do not mix.
     std::fprintf(stderr, "kald-serial: %.*s\n", static_cast<int>(text.size()), text.data());
 }
 

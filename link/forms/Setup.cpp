@@ -7,14 +7,14 @@
 
 #include "model/ModelTables.h"
 #include "platform/qt/Dialogs.h"
-#include "platform/qt/QtWindowPoster.h"
+#include "platform/qt/QtWindowLoop.h"
 
 TFrm_Setup* Frm_Setup = nullptr;
 
 TFrm_Setup::TFrm_Setup(TComponent* owner)
     : TForm(owner),
       PostContext(std::make_unique<QObject>()),
-      Commz1(std::make_unique<TComm>(MakeQtWindowPoster(PostContext.get()))),
+      Commz1(std::make_unique<TComm>(MakeQtWindowLoop(PostContext.get()))),
       OpenDialog1(new TOpenDialog(this))
 {
     // The component as the window's form sets it.

@@ -115,7 +115,7 @@ public:
     std::function<void(int ms)> WaitAfterOpen;
 
     // Published components (Timer1 is the link's own).
-    std::unique_ptr<QObject> PostContext;  // owns the queue of the reader's posted lines
+    std::unique_ptr<QObject> PostContext;  // owns the queue of the writer's posted calls
     std::unique_ptr<TComm> Commz1;
     TOpenDialog* OpenDialog1;
     TTimer& Timer1();

@@ -60,7 +60,7 @@ public:
 private:
     WindowQueue window_;
     PtyScanner pty_;
-    TComm comm_{window_.Poster()};
+    TComm comm_{window_.Loop()};
     CountingPort port_{comm_};
 };
 

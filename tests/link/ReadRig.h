@@ -97,7 +97,7 @@ private:
     PtyScanner pty_{scanner, 0, [this](const std::string&, const SimOutput& out) {
                         if (out.hangup) hungUp_ = true;
                     }};
-    TComm comm_{window_.Poster()};
+    TComm comm_{window_.Loop()};
     HangupCountingPort port_;
 };
 

@@ -1,5 +1,5 @@
 // The serial component over a real pseudo-terminal: the test plays the scanner on the master side
-// and the window thread by pumping the posted calls.
+// and the window thread by pumping the posted calls and the watch on the port.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ namespace {
 
 class SerialCommTest : public ::testing::Test {
 protected:
-    SerialCommTest() : comm(window.Poster())
+    SerialCommTest() : comm(window.Loop())
     {
         comm.SetCommName(pty.SlavePath());
         // The link's settings: no XON/XOFF on output, so DC1 and DC3 are data.
@@ -196,7 +197,7 @@ TEST_F(SerialCommTest, NothingIsDeliveredAfterStopComm)
 {
     comm.StartComm();
     ASSERT_TRUE(pty.Write("ONE\rTWO\r"));
-    ASSERT_TRUE(window.WaitForQueued(2));
+    ASSERT_TRUE(window.WaitForReadable());
     comm.StopComm();
     window.RunPending();
     EXPECT_TRUE(lines.empty());
@@ -206,20 +207,62 @@ TEST_F(SerialCommTest, NothingIsDeliveredAfterTheComponentIsGone)
 {
     int delivered = 0;
     {
-        TComm other(window.Poster());
+        TComm other(window.Loop());
         other.SetCommName(pty.SlavePath());
         other.OnReceiveData = [&](TObject*, const char*, uint16_t) { ++delivered; };
         other.StartComm();
         ASSERT_TRUE(pty.Write("ONE\r"));
-        ASSERT_TRUE(window.WaitForQueued(1));
+        ASSERT_TRUE(window.WaitForReadable());
     }
     window.RunPending();
     EXPECT_EQ(delivered, 0);
 }
 
+TEST_F(SerialCommTest, NothingPostedIsDeliveredAfterStopComm)
+{
+    int empties = 0;
+    comm.OnSendDataEmpty = [&](TObject*) { ++empties; };
+    comm.StartComm();
+    ASSERT_TRUE(window.WaitForQueued(1));  // the writer's first queue-empty event
+    comm.StopComm();
+    window.RunPending();
+    EXPECT_EQ(empties, 0);
+}
+
+// Lines that came in one read: a handler that closes the port, or frees the component, gets no
+// further line of them.
+TEST_F(SerialCommTest, AHandlerThatClosesThePortGetsNoFurtherLineOfTheSameRead)
+{
+    comm.OnReceiveData = [this](TObject*, const char* buffer, uint16_t length) {
+        lines.emplace_back(buffer, length);
+        comm.StopComm();
+    };
+    comm.StartComm();
+    ASSERT_TRUE(pty.Write("ONE\rTWO\r"));
+    ASSERT_TRUE(WaitForLines(1));
+    window.RunPending();
+    EXPECT_EQ(lines, std::vector<std::string>{"ONE\r"});
+}
+
+TEST_F(SerialCommTest, AHandlerThatFreesTheComponentGetsNoFurtherLine)
+{
+    auto other = std::make_unique<TComm>(window.Loop());
+    other->SetCommName(pty.SlavePath());
+    int delivered = 0;
+    other->OnReceiveData = [&](TObject*, const char*, uint16_t) {
+        ++delivered;
+        other.reset();
+    };
+    other->StartComm();
+    ASSERT_TRUE(pty.Write("ONE\rTWO\r"));
+    ASSERT_TRUE(window.RunUntil([&] { return other == nullptr; }));
+    window.RunPending();
+    EXPECT_EQ(delivered, 1);
+}
+
 TEST_F(SerialCommTest, AComponentWithoutAPosterStillWritesAndCloses)
 {
-    TComm bare{TWindowPoster{}};
+    TComm bare{TWindowLoop{}};
     bare.SetCommName(pty.SlavePath());
     bare.StartComm();
     ASSERT_TRUE(pty.Write("IGNORED\r"));
@@ -298,7 +341,7 @@ ECommsError StartFails(TComm& comm)
 TEST_F(SerialCommTest, SecondOpenOfALockedPortSaysInUse)
 {
     comm.StartComm();
-    TComm second(window.Poster());
+    TComm second(window.Loop());
     second.SetCommName(pty.SlavePath());
     const ECommsError e = StartFails(second);
     EXPECT_STREQ(e.what(), "Error opening serial port");

@@ -62,7 +62,7 @@ private:
 
     WindowQueue window_;
     PtyScanner pty_{scanner};
-    TComm comm_{window_.Poster()};
+    TComm comm_{window_.Loop()};
     CountingPort port_{comm_};
 
 public:

@@ -105,7 +105,7 @@ protected:
     ExtendedResponder extended{scanner, display};
     WindowQueue window;
     PtyScanner pty{scanner};
-    TComm comm{window.Poster()};
+    TComm comm{window.Loop()};
     CountingPort port{comm};
     LinkRecorder rec;
     TCommandLink link{port, rec.Services()};

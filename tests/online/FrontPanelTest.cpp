@@ -78,7 +78,7 @@ protected:
     OnlineResponder responder{scanner};
     WindowQueue window;
     PtyScanner pty{scanner};
-    TComm comm{window.Poster()};
+    TComm comm{window.Loop()};
     CountingPort port{comm};
     LinkRecorder rec;
     TCommandLink link{port, rec.Services()};
