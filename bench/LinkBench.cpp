@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "bench/BareLine.h"
+#include "bench/PairedTurns.h"
 #include "link/CommandLink.h"
 #include "link/SerialComm.h"
 #include "tests/support/MemoryScanner.h"
@@ -47,8 +48,7 @@ void BM_LinkOverPseudoTerminalAgainstBare(benchmark::State& state)
         return;
     }
     const std::vector<std::string> bareTurn(kTurn, "MDL");
-    double linkSeconds = 0;
-    double bareSeconds = 0;
+    PairedTurns turns;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < kTurn; ++i) {
@@ -65,16 +65,16 @@ void BM_LinkOverPseudoTerminalAgainstBare(benchmark::State& state)
             state.SkipWithError("no bare reply");
             return;
         }
-        linkSeconds += linkTurn;
-        bareSeconds += bareTurnSeconds;
+        turns.Add(linkTurn, bareTurnSeconds);
         state.SetIterationTime(linkTurn);
     }
     link.ClosePort();
     const double exchanges = static_cast<double>(state.iterations()) * kTurn;
     state.SetItemsProcessed(static_cast<int64_t>(exchanges));
-    state.counters["link_us"] = linkSeconds / exchanges * 1e6;
-    state.counters["bare_us"] = bareSeconds / exchanges * 1e6;
-    state.counters["ratio_to_bare"] = linkSeconds / bareSeconds;
+    state.counters["link_us"] = turns.LinkSeconds() / exchanges * 1e6;
+    state.counters["bare_us"] = turns.BareSeconds() / exchanges * 1e6;
+    state.counters["ratio_to_bare"] = turns.Ratio();
+    state.counters["ratio_median"] = turns.MedianRatio();
 }
 BENCHMARK(BM_LinkOverPseudoTerminalAgainstBare)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BareLine.h"
+#include "bench/PairedTurns.h"
 #include "bench/BenchWrite.h"
 #include "link/CommandLink.h"
 #include "link/ScannerReading.h"
@@ -67,8 +68,7 @@ void BM_FullReadOverPseudoTerminalAgainstBare(benchmark::State& state)
     TScannerReading& reading = bench.reading;
 
     size_t exchanges = 0;
-    double linkSeconds = 0;
-    double bareSeconds = 0;
+    PairedTurns turns;
     for (auto _ : state) {
         const size_t before = linkScanner.scanner.CommandCount();
         const auto start = std::chrono::steady_clock::now();
@@ -87,20 +87,21 @@ void BM_FullReadOverPseudoTerminalAgainstBare(benchmark::State& state)
             break;
         }
         exchanges += queries.size();
-        linkSeconds += readSeconds;
-        bareSeconds += bareRead;
+        turns.Add(readSeconds, bareRead);
         state.SetIterationTime(readSeconds);
     }
     const double iterations = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["exchanges"] = static_cast<double>(exchanges) / iterations;
-    state.counters["exchanges_per_second"] = linkSeconds > 0 ? static_cast<double>(exchanges) / linkSeconds : 0;
-    state.counters["bare_ms"] = bareSeconds / iterations * 1e3;
-    state.counters["ratio_to_bare"] = bareSeconds > 0 ? linkSeconds / bareSeconds : 0;
+    state.counters["exchanges_per_second"] =
+        turns.LinkSeconds() > 0 ? static_cast<double>(exchanges) / turns.LinkSeconds() : 0;
+    state.counters["bare_ms"] = turns.BareSeconds() / iterations * 1e3;
+    state.counters["ratio_to_bare"] = turns.Ratio();
+    state.counters["ratio_median"] = turns.MedianRatio();
 }
 BENCHMARK(BM_FullReadOverPseudoTerminalAgainstBare)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(9);
 
 // The same read over the in-memory port: the reading's and the link's own cost per exchange.
 void BM_FullReadInMemory(benchmark::State& state)

@@ -25,6 +25,7 @@
 #include "model/ConfigFile.h"
 #include "model/SystemFile.h"
 #include "bench/BareLine.h"
+#include "bench/PairedTurns.h"
 #include "bench/BenchWrite.h"
 #include "bench/LimitsData.h"
 #include "tests/support/CommandLayouts.h"
@@ -84,8 +85,7 @@ void BM_WriteOverPseudoTerminalAgainstBare(benchmark::State& state)
     WindowQueue window;
     TComm comm(window.Loop());
     TCommPortOverComm port(comm);
-    double linkSeconds = 0;
-    double bareSeconds = 0;
+    PairedTurns turns;
     size_t sent = 0;
     RepeatWrites(
         state, port, linkScanner.PortName(),
@@ -102,15 +102,18 @@ void BM_WriteOverPseudoTerminalAgainstBare(benchmark::State& state)
                 state.SkipWithError("no bare reply");
                 return false;
             }
-            linkSeconds += seconds;
-            bareSeconds += bareWrite;
+            turns.Add(seconds, bareWrite);
             state.SetIterationTime(seconds);
             return true;
         });
-    state.counters["ratio_to_bare"] = bareSeconds > 0 ? linkSeconds / bareSeconds : 0;
-    state.counters["bare_ms"] = bareSeconds / static_cast<double>(std::max<int64_t>(state.iterations(), 1)) * 1e3;
+    state.counters["ratio_to_bare"] = turns.Ratio();
+    state.counters["ratio_median"] = turns.MedianRatio();
+    state.counters["bare_ms"] = turns.BareSeconds() / static_cast<double>(std::max<int64_t>(state.iterations(), 1)) * 1e3;
 }
-BENCHMARK(BM_WriteOverPseudoTerminalAgainstBare)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOverPseudoTerminalAgainstBare)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_WriteInMemory(benchmark::State& state)
 {
