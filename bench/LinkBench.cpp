@@ -1,7 +1,7 @@
 // One exchange through the command link to the simulated scanner with no latency: over a real
-// pseudo-terminal (the serial component's threads, the kernel's tty layer and the posted calls
-// to the window thread), paired in the same run with the bare round trip of the same command
-// over a pseudo-terminal of its own (BareLine.h), so that ratio_to_bare holds on a busy machine;
+// pseudo-terminal (the serial component, read by the window thread's loop, and the kernel's tty
+// layer), paired in the same run with the bare round trip of the same command over a
+// pseudo-terminal of its own (BareLine.h), turn by turn, so that the ratios hold on a busy machine;
 // and over the in-memory port (the link's own cost). At 115200 baud an exchange such as "MDL" /
 // "MDL,QM740C" takes about 4 ms on the line; the link's cost is to be set against that.
 
