@@ -98,6 +98,16 @@ void TSystemsPage::EnterDatabaseList()
     Configured.ClearSelection();
 }
 
+bool TSystemsPage::StartRename(AnsiString& text, const ShowMessageFn& message) const
+{
+    if (Configured.SelectedCount() == 0 || Configured.ItemIndex < 0) {
+        if (message) message("Please select system file name");
+        return false;
+    }
+    text = Configured.Strings(Configured.ItemIndex);
+    return true;
+}
+
 bool TSystemsPage::RenameCurrent(const AnsiString& text, AnsiString& error)
 {
     error.clear();

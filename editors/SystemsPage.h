@@ -26,6 +26,9 @@ public:
     // Entering either list.
     void EnterConfigList();
     void EnterDatabaseList();
+    // The hidden rename's start: the current entry's text, or false (with the message) when no
+    // entry is selected.
+    bool StartRename(AnsiString& text, const ShowMessageFn& message) const;
     // The hidden rename: true when the current entry took the text; else error is the reason.
     bool RenameCurrent(const AnsiString& text, AnsiString& error);
 

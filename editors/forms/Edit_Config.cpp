@@ -141,6 +141,10 @@ void TFrm_Edit_Config::WireHandlers()
     Systems->Btn_RMV->OnClick = Handler(this, &TFrm_Edit_Config::Btn_RMVClick);
     Systems->Button13->OnClick = Handler(this, &TFrm_Edit_Config::Button13Click);
     Systems->ListBox3->OnEnter = Handler(this, &TFrm_Edit_Config::ListBox3Enter);
+    Systems->Button11->OnClick = Handler(this, &TFrm_Edit_Config::Button11Click);
+    M_E_ES->OnClick = Handler(this, &TFrm_Edit_Config::Button11Click);
+    Systems->Edit6->OnKeyDown = Handler(this, &TFrm_Edit_Config::Edit6KeyDown);
+    Systems->Edit6->OnExit = Handler(this, &TFrm_Edit_Config::Edit6Exit);
     Systems->ListBox1->OnEnter = Handler(this, &TFrm_Edit_Config::ListBox1Enter);
 
     CloseCall->Chk_c_1->OnClick = Handler(this, &TFrm_Edit_Config::Chk_c_1Click);

@@ -46,6 +46,10 @@ public:
     void Btn_RMVClick(TObject* sender);
     void Button13Click(TObject* sender);
     void ListBox3Enter(TObject* sender);
+    // The hidden rename of a configuration entry ("Edit", "Edit System") and its edit.
+    void Button11Click(TObject* sender);
+    void Edit6KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void Edit6Exit(TObject* sender);
     void ListBox1Enter(TObject* sender);
     // Close call.
     void Chk_c_1Click(TObject* sender);

@@ -395,7 +395,14 @@ TEST_F(ConfigPages, TheRenameRefusesAnInvalidName)
 {
     OpenFixture("filled.klc");
     TSystemsPage& page = session.Pages.Systems;
+    std::vector<AnsiString> messages;
+    AnsiString text;
+    EXPECT_FALSE(page.StartRename(text, [&](const AnsiString& m) { messages.push_back(m); }));
+    EXPECT_EQ(messages, std::vector<AnsiString>{"Please select system file name"});
     page.Configured.ItemIndex = 0;
+    page.Configured.SetSelected(0, true);
+    EXPECT_TRUE(page.StartRename(text, {}));
+    EXPECT_EQ(text, "Fire Dept");
     AnsiString error;
     EXPECT_FALSE(page.RenameCurrent("Bad_Name", error));
     EXPECT_NE(error.find("Invalid character in name."), AnsiString::npos);
