@@ -105,17 +105,34 @@ public:
     void PM_CutClick(TObject* sender);
     void PM_PasteClick(TObject* sender);
     void PM_DelClick(TObject* sender);
-    // In-place editing of the broadcast band, service search, custom search, weather and tone-out grids: a
-    // double click (or F2, or Space) opens the column's editor or toggles the cell, a printable
-    // key opens the column's edit box with that character.
-    void SG_CellDblClick(TObject* sender);
-    void SG_CellKeyPress(TObject* sender, char& key);
+    // In-place editing of the broadcast band, service search, custom search, weather and
+    // tone-out grids: a double click (or F2, or Space) opens the column's editor or toggles the
+    // cell, a printable key opens the column's edit box with that character. Each grid and
+    // editor has its handler; they share the work below.
+    void SG_DblClick(TObject* sender);  // the broadcast band grid
+    void SG_SSDblClick(TObject* sender);
+    void SG_CUSDblClick(TObject* sender);
+    void SG_WXSDblClick(TObject* sender);
+    void SG_TODblClick(TObject* sender);
+    void SG_BCSbandKeyPress(TObject* sender, char& key);
+    void SG_SSKeyPress(TObject* sender, char& key);
+    void SG_CUSKeyPress(TObject* sender, char& key);
+    void SG_WXSKeyPress(TObject* sender, char& key);
+    void SG_TOKeyPress(TObject* sender, char& key);
+    void SG_BCSbandExit(TObject* sender);
+    void SG_DrawCell(TObject* sender, int col, int row, TRect rect, TGridDrawState state);
     void SG_EDKeyPress(TObject* sender, char& key);
     void SG_CB_Enter(TObject* sender);
     void SG_CB_KeyPress(TObject* sender, char& key);
-    void ED_NameChange(TObject* sender);  // ED_CUS and ED_TO: the 16-character rule
-    void SG_EDExit(TObject* sender);      // ED_BCS, ED_CUS, ED_WXS, ED_TO
-    void SG_CBExit(TObject* sender);      // CB_CUS, CB_TO, CB_SS
+    void ED_CUSChange(TObject* sender);  // the 16-character rule of the name columns
+    void ED_TOChange(TObject* sender);
+    void ED_BCSExit(TObject* sender);
+    void ED_CUSExit(TObject* sender);
+    void ED_WXSExit(TObject* sender);
+    void ED_TOExit(TObject* sender);
+    void CB_CUSExit(TObject* sender);
+    void CB_TOExit(TObject* sender);
+    void SG_CB_SSExit(TObject* sender);
     // Quick keys: a double click or Space marks a key (Space whatever the last press hit);
     // choosing a system shows its group keys, which go back into the configuration when their
     // grid loses the focus.
@@ -187,6 +204,12 @@ private:
     void OpenCell(TStringGrid* grid, TConfigGrid kind, int col, int row, const TCellOpening& opening);
     // A double click's work without the header test: the current cell's editor or toggle.
     void OpenCurrentCell(TObject* sender);
+    // The work the grids' and editors' handlers share.
+    void CellDblClick(TObject* sender);
+    void CellKeyPress(TObject* sender, char& key);
+    void NameChange(TObject* sender);
+    void CellEditExit(TObject* sender);
+    void CellListExit(TObject* sender);
     void EndCellEdit(bool moveOn);
     // The grid of the row clipboard on the shown page; none on other pages.
     TStringGrid* RowClipboardGrid() const;

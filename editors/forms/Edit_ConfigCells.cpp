@@ -2,6 +2,8 @@
 // broadcast band, service search, custom search, weather and tone-out grids, how keys open and end them, and
 // their checks (editors/ConfigGridCells.h).
 
+#include <tuple>
+
 #include "editors/NameRules.h"
 #include "editors/forms/Edit_Config.h"
 #include "editors/forms/EditorControls.h"
@@ -9,43 +11,72 @@
 
 void TFrm_Edit_Config::BuildCellEditors()
 {
-    const auto edit = [this](TWinControl* page) {
+    const auto edit = [this](TWinControl* page, void (TFrm_Edit_Config::*exit)(TObject*)) {
         auto* box = new TEdit(page);
         box->SetBorderStyle(TBorderStyle::bsNone);
         // Tab ends the edit and moves the grid on before the window's focus navigation sees it.
         box->SetWantsTab(true);
         box->OnEnter = Handler(this, &TFrm_Edit_Config::ED_Enter);
         box->OnKeyPress = Handler(this, &TFrm_Edit_Config::SG_EDKeyPress);
-        box->OnExit = Handler(this, &TFrm_Edit_Config::SG_EDExit);
+        box->OnExit = Handler(this, exit);
         box->Hide();
         return box;
     };
-    const auto combo = [this](TWinControl* page) {
+    const auto combo = [this](TWinControl* page, void (TFrm_Edit_Config::*exit)(TObject*)) {
         auto* list = new TComboBox(page);
         list->SetStyle(TComboBoxStyle::csDropDownList);
         list->SetWantsTab(true);
         list->OnEnter = Handler(this, &TFrm_Edit_Config::SG_CB_Enter);
         list->OnKeyPress = Handler(this, &TFrm_Edit_Config::SG_CB_KeyPress);
-        list->OnExit = Handler(this, &TFrm_Edit_Config::SG_CBExit);
+        list->OnExit = Handler(this, exit);
         list->Hide();
         return list;
     };
-    ED_BCS = edit(TS_BS);
+    ED_BCS = edit(TS_BS, &TFrm_Edit_Config::ED_BCSExit);
     ED_BCS->SetMaxLength(18);
-    ED_CUS = edit(TS_CUS);
+    ED_CUS = edit(TS_CUS, &TFrm_Edit_Config::ED_CUSExit);
     ED_CUS->SetMaxLength(18);
-    ED_CUS->OnChange = Handler(this, &TFrm_Edit_Config::ED_NameChange);
-    ED_WXS = edit(TS_WXS);
-    ED_TO = edit(TS_TO);
-    ED_TO->OnChange = Handler(this, &TFrm_Edit_Config::ED_NameChange);
-    CB_CUS = combo(TS_CUS);
-    CB_TO = combo(TS_TO);
-    CB_SS = combo(TS_SS);
-    for (TStringGrid* grid : {SG_BCSband, SG_SS, SG_CUS, SG_WXS, SG_TO}) {
-        grid->OnDblClick = Handler(this, &TFrm_Edit_Config::SG_CellDblClick);
-        grid->OnKeyPress = Handler(this, &TFrm_Edit_Config::SG_CellKeyPress);
+    ED_CUS->OnChange = Handler(this, &TFrm_Edit_Config::ED_CUSChange);
+    ED_WXS = edit(TS_WXS, &TFrm_Edit_Config::ED_WXSExit);
+    ED_TO = edit(TS_TO, &TFrm_Edit_Config::ED_TOExit);
+    ED_TO->OnChange = Handler(this, &TFrm_Edit_Config::ED_TOChange);
+    CB_CUS = combo(TS_CUS, &TFrm_Edit_Config::CB_CUSExit);
+    CB_TO = combo(TS_TO, &TFrm_Edit_Config::CB_TOExit);
+    CB_SS = combo(TS_SS, &TFrm_Edit_Config::SG_CB_SSExit);
+    using DblClick = void (TFrm_Edit_Config::*)(TObject*);
+    using KeyPress = void (TFrm_Edit_Config::*)(TObject*, char&);
+    const std::tuple<TStringGrid*, DblClick, KeyPress> grids[] = {
+        {SG_BCSband, &TFrm_Edit_Config::SG_DblClick, &TFrm_Edit_Config::SG_BCSbandKeyPress},
+        {SG_SS, &TFrm_Edit_Config::SG_SSDblClick, &TFrm_Edit_Config::SG_SSKeyPress},
+        {SG_CUS, &TFrm_Edit_Config::SG_CUSDblClick, &TFrm_Edit_Config::SG_CUSKeyPress},
+        {SG_WXS, &TFrm_Edit_Config::SG_WXSDblClick, &TFrm_Edit_Config::SG_WXSKeyPress},
+        {SG_TO, &TFrm_Edit_Config::SG_TODblClick, &TFrm_Edit_Config::SG_TOKeyPress},
+    };
+    for (const auto& [grid, dblClick, keyPress] : grids) {
+        grid->OnDblClick = Handler(this, dblClick);
+        grid->OnKeyPress = Handler(this, keyPress);
     }
 }
+
+void TFrm_Edit_Config::SG_DblClick(TObject* sender) { CellDblClick(sender); }
+void TFrm_Edit_Config::SG_SSDblClick(TObject* sender) { CellDblClick(sender); }
+void TFrm_Edit_Config::SG_CUSDblClick(TObject* sender) { CellDblClick(sender); }
+void TFrm_Edit_Config::SG_WXSDblClick(TObject* sender) { CellDblClick(sender); }
+void TFrm_Edit_Config::SG_TODblClick(TObject* sender) { CellDblClick(sender); }
+void TFrm_Edit_Config::SG_BCSbandKeyPress(TObject* sender, char& key) { CellKeyPress(sender, key); }
+void TFrm_Edit_Config::SG_SSKeyPress(TObject* sender, char& key) { CellKeyPress(sender, key); }
+void TFrm_Edit_Config::SG_CUSKeyPress(TObject* sender, char& key) { CellKeyPress(sender, key); }
+void TFrm_Edit_Config::SG_WXSKeyPress(TObject* sender, char& key) { CellKeyPress(sender, key); }
+void TFrm_Edit_Config::SG_TOKeyPress(TObject* sender, char& key) { CellKeyPress(sender, key); }
+void TFrm_Edit_Config::ED_CUSChange(TObject* sender) { NameChange(sender); }
+void TFrm_Edit_Config::ED_TOChange(TObject* sender) { NameChange(sender); }
+void TFrm_Edit_Config::ED_BCSExit(TObject* sender) { CellEditExit(sender); }
+void TFrm_Edit_Config::ED_CUSExit(TObject* sender) { CellEditExit(sender); }
+void TFrm_Edit_Config::ED_WXSExit(TObject* sender) { CellEditExit(sender); }
+void TFrm_Edit_Config::ED_TOExit(TObject* sender) { CellEditExit(sender); }
+void TFrm_Edit_Config::CB_CUSExit(TObject* sender) { CellListExit(sender); }
+void TFrm_Edit_Config::CB_TOExit(TObject* sender) { CellListExit(sender); }
+void TFrm_Edit_Config::SG_CB_SSExit(TObject* sender) { CellListExit(sender); }
 
 bool TFrm_Edit_Config::GridKindOf(const TStringGrid* grid, TConfigGrid& kind) const
 {
@@ -129,7 +160,7 @@ void TFrm_Edit_Config::EndCellEdit(bool moveOn)
         CellEditor.Key = 0;
 }
 
-void TFrm_Edit_Config::SG_CellDblClick(TObject* sender)
+void TFrm_Edit_Config::CellDblClick(TObject* sender)
 {
     if (HeaderClicked == 1) return;
     OpenCurrentCell(sender);
@@ -147,14 +178,14 @@ void TFrm_Edit_Config::OpenCurrentCell(TObject* sender)
     OpenCell(grid, kind, col, row, OpenConfigCell(kind, col, grid->Cells(col, row)));
 }
 
-void TFrm_Edit_Config::SG_CellKeyPress(TObject* sender, char& key)
+void TFrm_Edit_Config::CellKeyPress(TObject* sender, char& key)
 {
     auto* grid = dynamic_cast<TStringGrid*>(static_cast<TComponent*>(sender));
     TConfigGrid kind{};
     if (!grid || !GridKindOf(grid, kind)) return;
     if (key == ' ') {
         key = 0;
-        SG_CellDblClick(sender);
+        CellDblClick(sender);
         return;
     }
     const unsigned char code = static_cast<unsigned char>(key);
@@ -199,7 +230,7 @@ void TFrm_Edit_Config::SG_CB_KeyPress(TObject* sender, char& key)
     CellEditor.Key = 0;
 }
 
-void TFrm_Edit_Config::ED_NameChange(TObject* sender)
+void TFrm_Edit_Config::NameChange(TObject* sender)
 {
     auto* edit = dynamic_cast<TEdit*>(static_cast<TComponent*>(sender));
     if (!edit || settingEditor_ || edit != CellEditor.Control) return;
@@ -215,7 +246,7 @@ void TFrm_Edit_Config::ED_NameChange(TObject* sender)
     EntryText = held;
 }
 
-void TFrm_Edit_Config::SG_EDExit(TObject* sender)
+void TFrm_Edit_Config::CellEditExit(TObject* sender)
 {
     auto* edit = dynamic_cast<TEdit*>(static_cast<TComponent*>(sender));
     TStringGrid* grid = CellEditor.Grid;
@@ -242,7 +273,7 @@ void TFrm_Edit_Config::SG_EDExit(TObject* sender)
     EndCellEdit(true);
 }
 
-void TFrm_Edit_Config::SG_CBExit(TObject* sender)
+void TFrm_Edit_Config::CellListExit(TObject* sender)
 {
     auto* combo = dynamic_cast<TComboBox*>(static_cast<TComponent*>(sender));
     TStringGrid* grid = CellEditor.Grid;

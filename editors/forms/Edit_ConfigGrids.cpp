@@ -56,8 +56,8 @@ TStringGrid* TFrm_Edit_Config::AddGrid(TWinControl* parent, TGridModel& model, i
     grid->SetFont(font);
     grid->SetScrollBars(TScrollStyle::ssNone);
     grid->SetBounds(left, top, GridWidth(model) + 2, height + 2);
-    grid->OnDrawCell = [](TObject* sender, int col, int row, TRect rect, TGridDrawState state) {
-        DrawGridCell(static_cast<TStringGrid*>(sender), col, row, rect, state);
+    grid->OnDrawCell = [this](TObject* sender, int col, int row, TRect rect, TGridDrawState state) {
+        SG_DrawCell(sender, col, row, rect, state);
     };
     grid->OnKeyDown = Handler(this, &TFrm_Edit_Config::SG_KeyDown);
     grid->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
@@ -100,9 +100,7 @@ void TFrm_Edit_Config::BuildGrids()
     SG_SQK->SetScrollBars(TScrollStyle::ssVertical);
     SG_GQK = AddGrid(QuickKeys->GB_GQK, groupKeyGrid_, 12, 96, GridHeight(groupKeyGrid_));
     SG_GQK->Hide();
-    SG_BCSband->OnExit = [this](TObject*) {
-        if (!CellEditor.Control) GridResetSelection(SG_BCSband->Model());
-    };
+    SG_BCSband->OnExit = Handler(this, &TFrm_Edit_Config::SG_BCSbandExit);
 
     // The group captions over their columns.
     Custom->GroupBox7->SetBounds(ColumnLeft(SG_CUS, 11), SG_CUS->Top() - 36, ColumnsWidth(SG_CUS, 11, 12) + 1, 36);
@@ -119,6 +117,17 @@ void TFrm_Edit_Config::BuildGrids()
     CaptionOver(TS_TO, " Tone B ", SG_TO, 9, 9);
     BuildCellEditors();
     BuildQuickKeyGrids();
+}
+
+void TFrm_Edit_Config::SG_DrawCell(TObject* sender, int col, int row, TRect rect, TGridDrawState state)
+{
+    DrawGridCell(static_cast<TStringGrid*>(sender), col, row, rect, state);
+}
+
+void TFrm_Edit_Config::SG_BCSbandExit(TObject*)
+{
+    // Opening the in-place editor keeps the cell it belongs to.
+    if (!CellEditor.Control) GridResetSelection(SG_BCSband->Model());
 }
 
 void TFrm_Edit_Config::SG_KeyDown(TObject* sender, WORD& key, TShiftState shift)

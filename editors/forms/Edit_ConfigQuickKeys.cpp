@@ -19,7 +19,7 @@ void TFrm_Edit_Config::BuildQuickKeyGrids()
     QWidget::setTabOrder(QuickKeys->CB_GQKsys->Widget(), SG_GQK->Widget());
 }
 
-void TFrm_Edit_Config::SG_QKDblClick(TObject* sender) { SG_CellDblClick(sender); }
+void TFrm_Edit_Config::SG_QKDblClick(TObject* sender) { CellDblClick(sender); }
 
 void TFrm_Edit_Config::SG_QKKeyPress(TObject* sender, char& key)
 {

@@ -309,3 +309,42 @@ TEST_F(ConfigEditorCells, ABandLimitIsTypedAndARefusedOneKeepsItsEditor)
 }
 
 }  // namespace
+
+namespace {
+
+// Each grid's double-click handler opens that grid's editor (or toggles its cell), and each
+// editor's exit handler stores its cell.
+TEST_F(ConfigEditorCells, EveryGridsOwnHandlersOpenAndCloseItsEditors)
+{
+    struct Case {
+        TStringGrid* grid;
+        int page, col, row;
+        void (TFrm_Edit_Config::*dblClick)(TObject*);
+        TControl* editor;
+    };
+    const Case cases[] = {
+        {form->SG_BCSband, kPageBroadcast, 1, 1, &TFrm_Edit_Config::SG_DblClick, form->ED_BCS},
+        {form->SG_SS, kPageService, 2, 1, &TFrm_Edit_Config::SG_SSDblClick, form->CB_SS},
+        {form->SG_CUS, kPageCustom, 2, 1, &TFrm_Edit_Config::SG_CUSDblClick, form->ED_CUS},
+        {form->SG_WXS, kPageWeather, 1, 1, &TFrm_Edit_Config::SG_WXSDblClick, form->ED_WXS},
+        {form->SG_TO, kPageToneOut, 3, 1, &TFrm_Edit_Config::SG_TODblClick, form->CB_TO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        At(c.grid, c.page, c.col, c.row);
+        const TRect cell = c.grid->CellRect(c.col, c.row);
+        form->StringGridTitleClicked(c.grid, TMouseButton::mbLeft, {}, cell.Left + 3, cell.Top + 3);
+        ASSERT_EQ(form->HeaderClicked, 0);
+        (form->*c.dblClick)(c.grid);
+        Pump();
+        ASSERT_TRUE(c.editor->Visible());
+        Key(Qt::Key_Return);
+        EXPECT_FALSE(c.editor->Visible());
+    }
+    At(form->SG_SQK, kPageQuickKeys, 1, 4);
+    form->SG_QKDblClick(form->SG_SQK);
+    EXPECT_EQ(form->SG_SQK->Cells(1, 4), "Disable");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+}  // namespace
