@@ -55,6 +55,7 @@ TStringGrid* TFrm_Edit_Config::AddGrid(TWinControl* parent, TGridModel& model, i
     font.Height = 12;
     grid->SetFont(font);
     grid->SetScrollBars(TScrollStyle::ssNone);
+    SetGridHeaderFont(grid);
     grid->SetBounds(left, top, GridWidth(model) + 2, height + 2);
     grid->OnDrawCell = [this](TObject* sender, int col, int row, TRect rect, TGridDrawState state) {
         SG_DrawCell(sender, col, row, rect, state);

@@ -153,8 +153,6 @@ void DrawGridCell(TStringGrid* grid, int col, int row, const TRect& rect, TGridD
     const auto centred = [&](std::string_view line) { return rect.Left + (width - canvas->TextWidth(line)) / 2; };
     canvas->FillRect(rect);
     if (col < grid->FixedCols() || row < grid->FixedRows()) {
-        canvas->Font.Name = "Arial";
-        canvas->Font.Bold = true;
         size_t start = 0;
         for (int y = rect.Top + 2;; y += 16) {
             const size_t end = std::min(text.find('\r', start), text.size());
@@ -166,4 +164,12 @@ void DrawGridCell(TStringGrid* grid, int col, int row, const TRect& rect, TGridD
         return;
     }
     canvas->TextRect(rect, centred(text), rect.Top + 2, text);
+}
+
+void SetGridHeaderFont(TStringGrid* grid)
+{
+    TFont header = grid->Font();
+    header.Name = "Arial";
+    header.Bold = true;
+    grid->SetFixedFont(header);
 }

@@ -57,7 +57,10 @@ void GridCutToClipboard(TComponent* component);
 void GridClearSelection(TComponent* component);
 void GridPasteFromClipboard(TComponent* component, AnsiString& error);
 
-// The whole draw-cell handler of the editor grids: fixed cells bold in Arial with their lines
-// (cut at CR) centred 16 pixels apart, other cells centred in one line and clipped to the cell;
-// the current cell of a grid without the focus looks unselected.
+// The whole draw-cell handler of the editor grids: fixed cells in the grid's fixed font with
+// their lines (cut at CR) centred 16 pixels apart, other cells centred in one line and clipped
+// to the cell; the current cell of a grid without the focus looks unselected.
 void DrawGridCell(TStringGrid* grid, int col, int row, const TRect& rect, TGridDrawState state);
+// The editor grids' fixed font: bold Arial of the grid's font size (the grid then widens the
+// columns whose header texts need it). Set it after the grid's font, before its width is taken.
+void SetGridHeaderFont(TStringGrid* grid);

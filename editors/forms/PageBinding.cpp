@@ -15,6 +15,8 @@ void PushCheckList(TCheckListBox* list, const TCheckListField& field)
     if (!(list->Items().ToStringList() == texts)) list->Items().Assign(texts);
     for (size_t i = 0; i < field.Items.size(); ++i) {
         const int index = static_cast<int>(i);
+        // A header shows no tick box and reads as a caption, not as a greyed-out item.
+        list->SetHeader(index, field.Items[i].Header);
         list->SetChecked(index, field.Items[i].Checked);
         list->SetItemEnabled(index, !field.Items[i].Header);
     }

@@ -21,6 +21,7 @@ void TFrm_Sys_Editor::CreateGrids()
         auto* grid = new TStringGrid(TabControl1, model);
         grid->SetOptions(DefaultGridOptions | goColSizing | goRowMoving | goTabs);
         grid->SetFont(TFont{"Courier New", 10});
+        SetGridHeaderFont(grid);
         grid->OnDblClick = Handler(this, &TFrm_Sys_Editor::StringGridDblClick);
         grid->OnKeyPress = Handler(this, &TFrm_Sys_Editor::StringGridKeyPress);
         grid->OnKeyDown = Handler(this, &TFrm_Sys_Editor::StringGridKeyDown);

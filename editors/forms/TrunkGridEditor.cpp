@@ -3,6 +3,7 @@
 #include "editors/ConfigPages.h"
 #include "editors/GridEditing.h"
 #include "editors/forms/EditorControls.h"
+#include "editors/forms/GridCellEditor.h"
 #include "model/ModelTables.h"
 #include "platform/qt/Dialogs.h"
 
@@ -13,6 +14,7 @@ TTrunkGridEditor::TTrunkGridEditor(TForm* dialog, int maxLength, bool rightClick
     SG_sysfreq = new TStringGrid(dialog, model_);
     SG_sysfreq->SetOptions(DefaultGridOptions | goRowMoving | goTabs);
     SG_sysfreq->SetFont(TFont{"Courier New", 10});
+    SetGridHeaderFont(SG_sysfreq);
     SG_sysfreq->SetDefaultRowHeight(20);
     logic_->SetUp();
     Edit1 = new TEdit(dialog);

@@ -150,6 +150,7 @@ void TFrm_Extended::BuildIdLoggingPage()
     for (int c = 0; c < TIdLog::kColumns; ++c) grid.SetColWidth(c, kIdColWidths[c]);
     StringGrid1->SetOptions(DefaultGridOptions | goDrawFocusSelected | goRowSizing | goColSizing);
     StringGrid1->SetFixedColor(TColor(0xD0FFD0));
+    SetGridHeaderFont(StringGrid1);
     StringGrid1->OnDrawCell = [this](TObject*, int col, int row, TRect rect, TGridDrawState state) {
         DrawGridCell(StringGrid1, col, row, rect, state);
     };

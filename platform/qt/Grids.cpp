@@ -5,13 +5,16 @@
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include "platform/qt/Application.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/InputWidget.h"
 #include "platform/qt/Menus.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -19,6 +22,7 @@ constexpr int kBorderWidth = 2;      // the sunken border around the client area
 constexpr int kSizingMargin = 3;     // how near a column border the sizing cursor appears
 constexpr TColor kLineColor = clSilver;
 constexpr TColor kFixedLineColor = clGray;
+constexpr int kFixedTextMargin = 3;  // room kept on each side of a fixed cell's widest line
 
 TShiftState ShiftOf(Qt::KeyboardModifiers m)
 {
@@ -63,6 +67,14 @@ protected:
     {
         QAbstractScrollArea::focusOutEvent(event);
         viewport()->update();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QAbstractScrollArea::changeEvent(event);
+        // The fixed font follows the grid's font, or is drawn over it.
+        if (event->type() != QEvent::FontChange || !Live()) return;
+        grid->fixedTextWidths_.clear();
+        grid->FitColumnsToFixedTexts();
     }
 
 public:
@@ -148,6 +160,7 @@ void TStringGrid::ModelChanged(TGridChange change)
 {
     // With goTabs, Tab reaches the handlers and then steps through the cells.
     if (change == TGridChange::Layout) SetWantsTab(model_->HasOption(goTabs));
+    if (change == TGridChange::Layout || change == TGridChange::Cells) FitColumnsToFixedTexts();
     if (change == TGridChange::Layout || change == TGridChange::Scroll) area_->SyncLayout();
     area_->viewport()->update();
 }
@@ -168,6 +181,49 @@ void TStringGrid::SetFixedColor(TColor color)
 {
     fixedColor_ = color;
     area_->viewport()->update();
+}
+
+void TStringGrid::SetFixedFont(const TFont& font)
+{
+    fixedFont_ = font;
+    hasFixedFont_ = true;
+    fixedTextWidths_.clear();
+    FitColumnsToFixedTexts();
+    area_->viewport()->update();
+}
+
+// The widest of the text's lines (cut at CR) in the fixed font.
+int TStringGrid::FixedTextWidth(const AnsiString& text)
+{
+    if (text.empty()) return 0;
+    const auto known = fixedTextWidths_.find(text);
+    if (known != fixedTextWidths_.end()) return known->second;
+    const QFontMetrics metrics(ToQFont(FixedFont(), area_->font()));
+    int widest = 0;
+    for (const QString& line : ToQString(text).split('\r')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    fixedTextWidths_.emplace(text, widest);
+    return widest;
+}
+
+void TStringGrid::FitColumnsToFixedTexts()
+{
+    if (fitting_ || modelLifetime_.expired()) return;
+    fitting_ = true;
+    TGridModel& model = *model_;
+    columnWidths_.resize(static_cast<size_t>(std::max(model.ColCount(), 0)), {-1, -1});
+    for (int c = 0; c < model.ColCount(); ++c) {
+        auto& [given, shown] = columnWidths_[static_cast<size_t>(c)];
+        const int current = model.ColWidths(c);
+        // A width set from outside since the last fit is the column's new given width.
+        if (current != shown) given = current;
+        int needed = 0;
+        const int rows = c < model.FixedCols() ? model.RowCount() : model.FixedRows();
+        for (int r = 0; r < rows; ++r) needed = std::max(needed, FixedTextWidth(model.Cells(c, r)));
+        const int width = needed > 0 ? std::max(given, needed + 2 * kFixedTextMargin) : given;
+        shown = width;
+        if (width != current) model.SetColWidth(c, width);
+    }
+    fitting_ = false;
 }
 
 void TStringGrid::SetScrollBars(TScrollStyle style)
@@ -309,7 +365,7 @@ void GridArea::PaintCell(QPainter& painter, int col, int row, const QRect& qrect
     state.Selected = !fixed && model.Selection().Contains(col, row) &&
                      (!focusedCell || model.HasOption(goDrawFocusSelected));
     TBrush brush;
-    TFont font = grid->Font();
+    TFont font = fixed ? grid->FixedFont() : grid->Font();
     if (fixed) {
         brush.Color = grid->FixedColor();
     } else if (state.Selected) {

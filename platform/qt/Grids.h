@@ -4,9 +4,13 @@
 // them, scrolls them and turns the user's keys and mouse into model changes.
 //
 // Painting: fixed rows and columns stay in place while the rest scrolls. Every cell is offered
-// to OnDrawCell with the canvas prepared as the class library does (fixed cells in FixedColor,
-// selected cells in the highlight colours, the others in Color); without a handler the grid
-// draws the text itself. Multi-line texts break at CR.
+// to OnDrawCell with the canvas prepared as the class library does (fixed cells in FixedColor
+// and FixedFont, selected cells in the highlight colours, the others in Color); without a
+// handler the grid draws the text itself. Multi-line texts break at CR.
+//
+// A column is never narrower than the widest line of its fixed cells in FixedFont, with a few
+// pixels to spare: whenever texts, layout or fonts change, the grid widens such a column in
+// the model. The width a column was given is kept for when its texts need less again.
 //
 // Keys go to OnKeyDown and OnKeyPress first (TInputEvents); a key they leave moves the current
 // cell: arrows, Page Up/Down, Home/End (with Ctrl to the first/last row), Shift extends the
@@ -24,6 +28,9 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/core/GridModel.h"
 #include "platform/core/GridView.h"
@@ -106,6 +113,9 @@ public:
 
     TColor FixedColor() const { return fixedColor_; }
     void SetFixedColor(TColor color);
+    // The font of the fixed cells; the grid's Font until one is set.
+    TFont FixedFont() const { return hasFixedFont_ ? fixedFont_ : Font(); }
+    void SetFixedFont(const TFont& font);
     void SetScrollBars(TScrollStyle style);
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);
@@ -127,6 +137,8 @@ private:
     friend class GridArea;
     void Attach();
     void ModelChanged(TGridChange change);
+    void FitColumnsToFixedTexts();
+    int FixedTextWidth(const AnsiString& text);
 
     std::unique_ptr<TGridModel> ownModel_;
     TGridModel* model_;
@@ -134,6 +146,13 @@ private:
     Widget_* area_;
     int subscription_ = 0;
     TColor fixedColor_ = clBtnFace;
+    TFont fixedFont_;
+    bool hasFixedFont_ = false;
+    // Per column: the width it was given and the width the grid left it at.
+    std::vector<std::pair<int, int>> columnWidths_;
+    // Pixel widths of fixed texts in the current fixed font.
+    std::unordered_map<AnsiString, int> fixedTextWidths_;
+    bool fitting_ = false;
     TPopupMenu* popupMenu_ = nullptr;
     TCanvas* canvas_ = nullptr;
 };

@@ -1,10 +1,13 @@
 // Every form of the program, rendered offscreen at its design size: each visible label, button,
-// check box, group caption, tab and menu title must show text that stands out from what is
-// behind it, and that text must fit the part of its widget that can be seen.
+// check box, group caption, tab, grid cell and menu title must show text that stands out from
+// what is behind it, and that text must fit the part of its widget that can be seen. A grid's
+// cell texts are measured in the font its painter drew them with; a grid that cannot scroll
+// sideways must show all its columns.
 //
 // Set KALD_RENDER_DIR to a folder to keep the pictures of the forms and their menus.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +21,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 
 #include <algorithm>
@@ -33,6 +37,8 @@
 #include "model/ValueText.h"
 #include "platform/qt/ProgressBar.h"
 #include "platform/qt/Form.h"
+#include "platform/qt/Graphics.h"
+#include "platform/qt/Grids.h"
 #include "platform/qt/QtText.h"
 #include "tests/app/ProgramFixture.h"
 #include "tests/support/ScriptedModals.h"
@@ -92,6 +98,92 @@ QRect SeenPart(QWidget* widget, QWidget* window)
     return seen;
 }
 
+// The font each cell of a grid was painted with, by (column, row).
+using CellFonts = std::map<std::pair<int, int>, TFont>;
+using PaintedFonts = std::map<const TStringGrid*, CellFonts>;
+
+// Room a cell's text keeps from the cell's sides.
+constexpr int kCellPadding = 2;
+
+std::vector<TStringGrid*> GridsOf(QWidget* window)
+{
+    std::vector<TStringGrid*> grids;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (auto* grid = dynamic_cast<TStringGrid*>(TControl::ControlOf(w)); grid && grid->Widget() == w)
+            if (w->isVisibleTo(window)) grids.push_back(grid);
+    return grids;
+}
+
+// While it lives, the grids' painters also note the font each cell ended up drawn with.
+class FontRecorder {
+public:
+    FontRecorder(QWidget* window, PaintedFonts& fonts)
+    {
+        for (TStringGrid* grid : GridsOf(window)) {
+            saved_.emplace_back(grid, grid->OnDrawCell);
+            if (!grid->OnDrawCell) continue;
+            grid->OnDrawCell = [grid, painter = grid->OnDrawCell, &fonts](TObject* sender, int col, int row,
+                                                                           TRect rect, TGridDrawState state) {
+                painter(sender, col, row, rect, state);
+                if (grid->Canvas()) fonts[grid][{col, row}] = grid->Canvas()->Font;
+            };
+        }
+    }
+    ~FontRecorder()
+    {
+        for (auto& [grid, painter] : saved_) grid->OnDrawCell = painter;
+    }
+    FontRecorder(const FontRecorder&) = delete;
+    FontRecorder& operator=(const FontRecorder&) = delete;
+
+private:
+    std::vector<std::pair<TStringGrid*, TDrawCellEvent>> saved_;
+};
+
+// The texts of the grid's cells in view, each line centred in its cell as the painters draw
+// them, and the grid's columns when the grid cannot scroll to the ones it does not show.
+void GridTexts(TStringGrid* grid, QWidget* window, const CellFonts& fonts, std::vector<DrawnText>& texts)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(grid->Widget());
+    if (!area) return;
+    QWidget* viewport = area->viewport();
+    const QRect view = InPicture(viewport, viewport->rect(), window) & SeenPart(grid->Widget(), window);
+    const QString name = grid->Widget()->objectName().isEmpty()
+                             ? QString("grid at %1,%2").arg(grid->Left()).arg(grid->Top())
+                             : grid->Widget()->objectName();
+    const bool scrollsAcross = area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const bool scrollsDown = area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const TGridModel& model = grid->Model();
+    if (!scrollsAcross && model.ColCount() > 0) {
+        int width = 0;
+        for (int c = 0; c < model.ColCount(); ++c) width += model.ColWidths(c) + model.GridLineWidth();
+        const QRect columns = InPicture(viewport, QRect(0, 0, width, std::min(viewport->height(), 8)), window);
+        texts.push_back({QString("TStringGrid columns (%1)").arg(name), columns, view, grid->Widget()});
+    }
+    for (int row = 0; row < model.RowCount(); ++row)
+        for (int col = 0; col < model.ColCount(); ++col) {
+            const TRect r = grid->CellRect(col, row);
+            const AnsiString& text = model.Cells(col, row);
+            if (r.Right <= r.Left || Trim(text).empty()) continue;
+            const QRect cell = InPicture(viewport, QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), window);
+            // A cell that is partly scrolled out of view is seen whole after scrolling.
+            if (scrollsAcross && (cell.left() < view.left() || cell.right() > view.right())) continue;
+            if (scrollsDown && (cell.top() < view.top() || cell.bottom() > view.bottom())) continue;
+            const auto painted = fonts.find({col, row});
+            const TFont font = painted != fonts.end() ? painted->second : grid->Font();
+            const QFontMetrics fm(ToQFont(font, area->font()));
+            const QStringList lines = ToQString(text).split('\r');
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines[i].trimmed().isEmpty()) continue;
+                const int needed = fm.horizontalAdvance(lines[i]) + 2 * kCellPadding;
+                const QRect drawn(cell.left() + (cell.width() - needed) / 2, cell.top() + kCellPadding + i * fm.height(),
+                                  needed, fm.height());
+                texts.push_back({QString("TStringGrid (%1) cell %2,%3 \"%4\"").arg(name).arg(col).arg(row).arg(lines[i]),
+                                 drawn, cell & view, grid->Widget()});
+            }
+        }
+}
+
 class FormRendering : public ProgramFixture {
 protected:
     void SetUp() override
@@ -115,9 +207,13 @@ protected:
     }
 
     // The texts of a form's visible widgets, in the picture's coordinates.
-    static std::vector<DrawnText> TextsOf(QWidget* window)
+    static std::vector<DrawnText> TextsOf(QWidget* window, const PaintedFonts& fonts)
     {
         std::vector<DrawnText> texts;
+        for (TStringGrid* grid : GridsOf(window)) {
+            const auto painted = fonts.find(grid);
+            GridTexts(grid, window, painted != fonts.end() ? painted->second : CellFonts{}, texts);
+        }
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(window) || !w->isEnabled() || qobject_cast<QMenu*>(w)) continue;
             const QFontMetrics fm(w->font());
@@ -187,11 +283,23 @@ protected:
                     QListWidgetItem* item = list->item(i);
                     const QRect rect = InPicture(list->viewport(), list->visualItemRect(item), window) & viewport;
                     if (item->text().trimmed().isEmpty() || rect.isEmpty()) continue;
-                    // Rows scroll down, but a row wider than the list is cut or shortened.
+                    // Rows scroll down, but a row wider than the list is cut or shortened. The
+                    // text starts after the item's tick box, if it has one.
+                    QStyleOptionViewItem option;
+                    option.initFrom(list->viewport());
+                    option.rect = list->visualItemRect(item);
+                    option.text = item->text();
+                    option.features = QStyleOptionViewItem::HasDisplay;
+                    if (item->data(Qt::CheckStateRole).isValid())
+                        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+                    const int indent =
+                        list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list).left() -
+                        option.rect.left();
                     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
                     const int needed = fm.horizontalAdvance(item->text()) + 2 * margin;
-                    const QRect text(rect.topLeft(), QSize(std::min(needed, rect.width()), rect.height()));
-                    texts.push_back({Describe(w, item->text()), text, needed <= rect.width() ? rect : QRect(), w});
+                    const QRect text(rect.topLeft() + QPoint(indent, 0),
+                                     QSize(std::min(needed, rect.width() - indent), rect.height()));
+                    texts.push_back({Describe(w, item->text()), text, needed <= rect.width() - indent ? rect : QRect(), w});
                 }
                 continue;
             }
@@ -272,9 +380,14 @@ protected:
         const QString name = (ToQString(form->Caption()).isEmpty() ? QString(window->metaObject()->className())
                                                                     : ToQString(form->Caption())) + view;
         PumpEvents();
-        const QImage picture = window->grab().toImage();
+        PaintedFonts fonts;
+        QImage picture;
+        {
+            const FontRecorder recorder(window, fonts);
+            picture = window->grab().toImage();
+        }
         Keep(picture, QString("form-%1%2").arg(shots_++).arg(view));
-        CheckTexts(picture, TextsOf(window), name, faults);
+        CheckTexts(picture, TextsOf(window, fonts), name, faults);
         CheckProgressBars(window, name, faults);
         if (!form->Menu()) return;
         for (QMenuBar* bar : window->findChildren<QMenuBar*>())
@@ -317,12 +430,21 @@ TEST_F(FormRendering, EveryTextOfEveryFormIsReadableAndFits)
     Frm_KALD->NewConfig("Render");
     ASSERT_TRUE(Frm_Edit_Config->Visible());
     CheckForm(Frm_Edit_Config, "", faults);
+    // Each page of the configuration editor.
+    TPageControl* pages = Frm_Edit_Config->PageControl1;
+    for (int page = 1; page < pages->PageCount(); ++page) {
+        ASSERT_TRUE(pages->SelectPage(page)) << page;
+        CheckForm(Frm_Edit_Config, " (" + ToQString(pages->Pages(page)->Caption()) + ")", faults);
+    }
     Frm_Edit_Config->Modified = 0;
     Frm_Edit_Config->M_ExitClick(nullptr);
     // The system editor shows the controls of its system's type: each type once.
     for (int type = 0; type < 14; ++type) {
         Frm_KALD->NewSystem("Render", SystemTypeCode(type));
         ASSERT_TRUE(Frm_Sys_Editor->Visible()) << SystemTypeCode(type);
+        // With a group (or car) and a channel in it, so that the type's grid shows.
+        if (Frm_Sys_Editor->M_E_NewGroup->Visible()) Frm_Sys_Editor->Btn_NG1Click(nullptr);
+        if (Frm_Sys_Editor->M_E_NewChannel->Visible()) Frm_Sys_Editor->Btn_NCHaClick(nullptr);
         CheckForm(Frm_Sys_Editor, " (" + ToQString(SystemTypeCode(type)) + ")", faults);
         Frm_Sys_Editor->Modified = false;
         Frm_Sys_Editor->M_F_ExitClick(nullptr);

@@ -1,4 +1,5 @@
 #include "platform/qt/Form.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/Grids.h"
 #include "platform/qt/Menus.h"
 #include "platform/qt/StdCtrls.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTest>
 
@@ -237,6 +239,59 @@ TEST_F(GridTest, PopupShortcutsWinOverKeyDownOnlyWhileTheGridHasTheFocus)
     after->SetFocus();
     Key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(clicks.size(), 2u);
+}
+
+// The width the grid's fixed font needs for text, with the grid's spare room on both sides.
+int FixedTextNeeds(const TStringGrid* grid, const QString& text)
+{
+    return QFontMetrics(ToQFont(grid->FixedFont(), grid->Widget()->font())).horizontalAdvance(text) + 6;
+}
+
+TEST_F(GridTest, AColumnIsWidenedForItsFixedTextsAndGivenBackItsWidthWhenTheyShrink)
+{
+    grid->SetColWidth(1, 40);
+    grid->SetColWidth(2, 200);
+    grid->SetCell(1, 0, "Frequency\rLower Bound");
+    grid->SetCell(2, 0, "Frequency\rLower Bound");
+    EXPECT_EQ(grid->ColWidths(1), FixedTextNeeds(grid, "Lower Bound"));
+    EXPECT_EQ(grid->ColWidths(2), 200);  // already wide enough
+
+    // A bold fixed font needs more; the text in a normal cell does not count.
+    TFont bold = grid->Font();
+    bold.Bold = true;
+    grid->SetFixedFont(bold);
+    EXPECT_EQ(grid->ColWidths(1), FixedTextNeeds(grid, "Lower Bound"));
+    EXPECT_GT(grid->ColWidths(1), QFontMetrics(grid->Widget()->font()).horizontalAdvance("Lower Bound") + 6);
+    grid->SetCell(1, 5, "a normal cell's text far wider than its column");
+    EXPECT_EQ(grid->ColWidths(1), FixedTextNeeds(grid, "Lower Bound"));
+
+    // The fixed column's texts count in every row.
+    grid->SetColWidth(0, 20);
+    grid->SetCell(0, 29, "Band 10 of 10");
+    EXPECT_EQ(grid->ColWidths(0), FixedTextNeeds(grid, "Band 10 of 10"));
+
+    grid->SetCell(1, 0, "Low");
+    EXPECT_EQ(grid->ColWidths(1), 40);
+    // A width set from outside is the column's width from then on, down to what its text needs.
+    grid->SetColWidth(1, 90);
+    EXPECT_EQ(grid->ColWidths(1), 90);
+    grid->SetColWidth(1, 2);
+    EXPECT_EQ(grid->ColWidths(1), FixedTextNeeds(grid, "Low"));
+}
+
+TEST_F(GridTest, FixedCellsArePaintedInTheFixedFont)
+{
+    TFont bold = grid->Font();
+    bold.Bold = true;
+    bold.Height = 17;
+    grid->SetFixedFont(bold);
+    std::vector<std::pair<bool, bool>> seen;  // (fixed, bold 17 px) per painted cell
+    grid->OnDrawCell = [&](TObject*, int, int, TRect, TGridDrawState state) {
+        seen.push_back({state.Fixed, grid->Canvas()->Font.Bold && grid->Canvas()->Font.Height == 17});
+    };
+    grid->Widget()->repaint();
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [fixed, inFixedFont] : seen) EXPECT_EQ(fixed, inFixedFont);
 }
 
 TEST_F(GridTest, AGridMayOutliveAModelItWasGiven)
