@@ -33,6 +33,7 @@
 #include "app/ProgramEntry.h"
 #include "editors/forms/Edit_Config.h"
 #include "editors/forms/System_Editor.h"
+#include "editors/forms/TrunkOptionsForm.h"
 #include "link/forms/WriteToScan.h"
 #include "model/ValueText.h"
 #include "platform/qt/ProgressBar.h"
@@ -446,6 +447,16 @@ TEST_F(FormRendering, EveryTextOfEveryFormIsReadableAndFits)
         if (Frm_Sys_Editor->M_E_NewGroup->Visible()) Frm_Sys_Editor->Btn_NG1Click(nullptr);
         if (Frm_Sys_Editor->M_E_NewChannel->Visible()) Frm_Sys_Editor->Btn_NCHaClick(nullptr);
         CheckForm(Frm_Sys_Editor, " (" + ToQString(SystemTypeCode(type)) + ")", faults);
+        // The type's trunk options, as the editor opens them with its system.
+        if (Frm_Sys_Editor->Btn_T_Option->Visible()) {
+            Frm_Sys_Editor->Btn_T_OptionClick(nullptr);
+            TTrunkOptionsForm* options = nullptr;
+            for (TForm* form : Forms())
+                if (auto* dialog = dynamic_cast<TTrunkOptionsForm*>(form); dialog && dialog->Visible()) options = dialog;
+            ASSERT_NE(options, nullptr) << SystemTypeCode(type);
+            CheckForm(options, " (" + ToQString(SystemTypeCode(type)) + ")", faults);
+            options->Btn_CancelClick(nullptr);
+        }
         Frm_Sys_Editor->Modified = false;
         Frm_Sys_Editor->M_F_ExitClick(nullptr);
     }
