@@ -16,7 +16,8 @@ TFrm_Extended* Frm_Extended = nullptr;
 namespace {
 const char* const kStepItems[TServiceSearch::kStepCount] = {
     "5kHz", "6.25kHz", "7.5kHz", "10.0kHz", "12.5kHz", "15.0kHz", "20.0kHz", "25.0kHz", "50.0kHz", "100.0kHz", "AUTO"};
-constexpr int kIdColWidths[TIdLog::kColumns] = {78, 68, 72, 69, 81, 76, 110, 45};
+// The time column holds the short date and the long time ("12/31/26 23:59:59") with room to spare.
+constexpr int kIdColWidths[TIdLog::kColumns] = {78, 68, 72, 69, 81, 76, 122, 45};
 
 void Queue(const AnsiString& command)
 {

@@ -35,6 +35,7 @@
 #include "editors/forms/System_Editor.h"
 #include "editors/forms/TrunkOptionsForm.h"
 #include "link/forms/WriteToScan.h"
+#include "online/forms/Extended.h"
 #include "model/ValueText.h"
 #include "platform/qt/ProgressBar.h"
 #include "platform/qt/Form.h"
@@ -465,6 +466,12 @@ TEST_F(FormRendering, EveryTextOfEveryFormIsReadableAndFits)
     Frm_KALD->Show();
     Frm_KALD->M_W_SystemDataBaseClick(nullptr);
     CheckForm(Frm_KALD, " (Data Base)", faults);
+    Frm_Extended->Show();
+    Frm_Extended->Button6->Click();
+    Frm_Extended->Replies().LogIdReply("GID,MOT,1234,0,Metro,Dispatch,Fire Main");
+    CheckForm(Frm_Extended, " (ID logged)", faults);
+    Frm_Extended->Button7->Click();
+    Frm_Extended->Hide();
     Frm_Write_to_Scan->Show();
     Frm_Write_to_Scan->Panel5->SetVisible(true);
     Frm_Write_to_Scan->Label2->SetVisible(true);
