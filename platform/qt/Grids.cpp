@@ -71,7 +71,7 @@ protected:
     void changeEvent(QEvent* event) override
     {
         QAbstractScrollArea::changeEvent(event);
-        // The fixed font follows the grid's font, or is drawn over it.
+        // The fixed font's unset parts come from this font: the fixed texts are measured anew.
         if (event->type() != QEvent::FontChange || !Live()) return;
         grid->fixedTextWidths_.clear();
         grid->FitColumnsToFixedTexts();
