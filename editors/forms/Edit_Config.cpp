@@ -102,6 +102,7 @@ void TFrm_Edit_Config::BuildPages()
 {
     PageControl1 = new TPageControl(this);
     PageControl1->SetBounds(0, 16, 792, 490);
+    PageControl1->SetMultiLine(true);
     std::array<TTabSheet*, kConfigPageCount> sheets{};
     for (int page = 0; page < kConfigPageCount; ++page) {
         auto* sheet = new TTabSheet(PageControl1);

@@ -1,8 +1,140 @@
 #include "platform/qt/AskingTabBar.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionTab>
+#include <QStylePainter>
 #include <QWheelEvent>
+
+void AskingTabBar::SetMultiLine(bool multiLine)
+{
+    multiLine_ = multiLine;
+    setUsesScrollButtons(!multiLine);
+    if (multiLine) setElideMode(Qt::ElideNone);
+    updateGeometry();
+    update();
+}
+
+int AskingTabBar::AvailableWidth() const
+{
+    const QWidget* owner = parentWidget();
+    return std::max(owner ? owner->width() : width(), 1);
+}
+
+int AskingTabBar::RowHeight() const
+{
+    int height = 0;
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i)) height = std::max(height, tabSizeHint(i).height());
+    return height;
+}
+
+std::vector<std::vector<int>> AskingTabBar::Rows() const
+{
+    std::vector<std::vector<int>> rows;
+    const int width = AvailableWidth();
+    int used = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (!isTabVisible(i)) continue;
+        const int tab = tabSizeHint(i).width();
+        if (rows.empty() || (used + tab > width && !rows.back().empty())) {
+            rows.emplace_back();
+            used = 0;
+        }
+        rows.back().push_back(i);
+        used += tab;
+    }
+    return rows;
+}
+
+int AskingTabBar::RowCount() const
+{
+    return multiLine_ ? std::max(static_cast<int>(Rows().size()), 1) : 1;
+}
+
+QRect AskingTabBar::TabRect(int index) const
+{
+    if (index < 0 || index >= count() || !isTabVisible(index)) return {};
+    if (!multiLine_) return tabRect(index);
+    const std::vector<std::vector<int>> rows = Rows();
+    const int n = static_cast<int>(rows.size());
+    int currentRow = 0;
+    for (int r = 0; r < n; ++r)
+        if (std::find(rows[r].begin(), rows[r].end(), currentIndex()) != rows[r].end()) currentRow = r;
+    const int height = RowHeight();
+    const int width = AvailableWidth();
+    for (int r = 0; r < n; ++r) {
+        const std::vector<int>& row = rows[static_cast<size_t>(r)];
+        const auto at = std::find(row.begin(), row.end(), index);
+        if (at == row.end()) continue;
+        // The rows after the current one come first, so the current one ends at the bottom.
+        const int line = (r - currentRow - 1 + 2 * n) % n;
+        int natural = 0;
+        for (int i : row) natural += tabSizeHint(i).width();
+        // Each row is spread over the width; the last tab takes what rounding leaves.
+        const int extra = std::max(width - natural, 0);
+        int x = 0;
+        const int k = static_cast<int>(at - row.begin());
+        for (int j = 0; j < k; ++j) x += tabSizeHint(row[static_cast<size_t>(j)]).width() + extra / static_cast<int>(row.size());
+        int w = tabSizeHint(index).width() + extra / static_cast<int>(row.size());
+        if (k == static_cast<int>(row.size()) - 1) w = std::max(width - x, w);
+        return QRect(x, line * height, w, height);
+    }
+    return {};
+}
+
+int AskingTabBar::TabIndexAt(const QPoint& point) const
+{
+    if (!multiLine_) return tabAt(point);
+    for (int i = 0; i < count(); ++i)
+        if (TabRect(i).contains(point)) return i;
+    return -1;
+}
+
+QSize AskingTabBar::sizeHint() const
+{
+    if (!multiLine_) return QTabBar::sizeHint();
+    return QSize(AvailableWidth(), RowCount() * RowHeight());
+}
+
+QSize AskingTabBar::minimumSizeHint() const
+{
+    if (!multiLine_) return QTabBar::minimumSizeHint();
+    return QSize(1, RowCount() * RowHeight());
+}
+
+void AskingTabBar::paintEvent(QPaintEvent* event)
+{
+    if (!multiLine_) {
+        QTabBar::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    // The current tab last, so that it is drawn over its neighbours.
+    std::vector<int> order;
+    for (int i = 0; i < count(); ++i)
+        if (isTabVisible(i) && i != currentIndex()) order.push_back(i);
+    if (currentIndex() >= 0) order.push_back(currentIndex());
+    for (int i : order) {
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        option.rect = TabRect(i);
+        option.position = QStyleOptionTab::Middle;
+        option.selectedPosition = QStyleOptionTab::NotAdjacent;
+        // The bar's own hover follows its one-row places: no hover look here.
+        option.state &= ~QStyle::State_MouseOver;
+        painter.drawControl(QStyle::CE_TabBarTab, option);
+        if (i == currentIndex() && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = option.rect.adjusted(3, 3, -3, -3);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+}
 
 bool AskingTabBar::RequestTab(int index)
 {
@@ -40,12 +172,17 @@ int AskingTabBar::TabForWindowKey(const QKeyEvent& event) const
 void AskingTabBar::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        const int index = tabAt(event->position().toPoint());
+        const int index = TabIndexAt(event->position().toPoint());
         if (index >= 0 && index != currentIndex()) {
             RequestTab(index);
             event->accept();
             return;
         }
+    }
+    // The bar's own press handling knows only its one-row places.
+    if (multiLine_) {
+        event->accept();
+        return;
     }
     QTabBar::mousePressEvent(event);
 }

@@ -105,6 +105,18 @@ void TPageControl::AddPage(TTabSheet* page)
     settingPage_ = false;
 }
 
+bool TPageControl::MultiLine() const { return bar_->MultiLine(); }
+
+void TPageControl::SetMultiLine(bool multiLine) { bar_->SetMultiLine(multiLine); }
+
+TRect TPageControl::TabRect(int index) const
+{
+    const QRect tab = bar_->TabRect(index);
+    if (tab.isEmpty()) return {};
+    const QPoint at = bar_->mapTo(tabs_, tab.topLeft());
+    return TRect{at.x(), at.y(), at.x() + tab.width(), at.y() + tab.height()};
+}
+
 TTabSheet* TPageControl::Pages(int index) const
 {
     if (index < 0 || index >= PageCount()) return nullptr;

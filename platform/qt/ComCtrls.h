@@ -15,6 +15,7 @@
 
 #include "platform/core/AnsiString.h"
 #include "platform/qt/Control.h"
+#include "platform/qt/Graphics.h"
 #include "platform/qt/Strings.h"
 
 class AskingTabBar;
@@ -56,6 +57,12 @@ public:
     void SetActivePageIndex(int index);
     // Picks a page as the user does (see above); false when refused or already shown.
     bool SelectPage(int index);
+    // Tabs that do not fit the width go on into further rows (the class library's MultiLine);
+    // the row of the active page's tab is the one nearest the pages.
+    bool MultiLine() const;
+    void SetMultiLine(bool multiLine);
+    // The tab of a page as drawn, in the control's own coordinates; empty for a hidden one.
+    TRect TabRect(int index) const;
 
     TTabChangingEvent OnChanging;
     TNotifyEvent OnChange;

@@ -89,3 +89,29 @@ TEST_F(ConfigEditorResize, ALowWindowKeepsThePagesAtTheirMinimumAndScrolls)
 }
 
 }  // namespace
+
+namespace {
+
+// The eleven tabs lie in rows within the window's width, none scrolled out of sight, also in a
+// narrower window.
+TEST_F(ConfigEditorResize, EveryTabIsInSightInRows)
+{
+    for (int width : {800, 600}) {
+        SCOPED_TRACE(width);
+        Resize(width, 553);
+        TPageControl* pages = form->PageControl1;
+        ASSERT_TRUE(pages->MultiLine());
+        int rowsTop = pages->TabRect(0).Top;
+        bool twoRows = false;
+        for (int i = 0; i < pages->PageCount(); ++i) {
+            const TRect tab = pages->TabRect(i);
+            EXPECT_GE(tab.Left, 0) << i;
+            EXPECT_LE(tab.Right, pages->Width()) << i;
+            twoRows |= tab.Top != rowsTop;
+        }
+        EXPECT_TRUE(twoRows);
+    }
+    Picture("config-tabs-narrow.png");
+}
+
+}  // namespace

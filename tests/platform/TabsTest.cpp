@@ -44,6 +44,12 @@ protected:
     }
     QTabBar* Bar() const { return pages->Widget()->findChild<QTabBar*>(); }
     void ClickTab(int index) { QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->tabRect(index).center()); }
+    // A click in the middle of a tab drawn at r (page control coordinates).
+    void ClickAt(const TRect& r)
+    {
+        const QPoint middle((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+        QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->mapFrom(pages->Widget(), middle));
+    }
 
     TOwned<TForm> form{NewForm<TForm>(nullptr)};
     TPageControl* pages = nullptr;
@@ -132,6 +138,41 @@ TEST_F(PageControlTest, CtrlTabGoesRoundAndSelectPageAsks)
     EXPECT_TRUE(pages->SelectPage(1));
     EXPECT_FALSE(pages->SelectPage(1));  // already shown: nothing asked
     EXPECT_EQ(events, (std::vector<std::string>{"changing from 2", "change to 0", "changing from 0", "change to 1"}));
+}
+
+// Tabs that do not fit go into further rows; a click on a tab of another row asks, changes
+// the page and brings that row next to the pages.
+TEST_F(PageControlTest, MultiLineTabsWrapAndTheCurrentRowComesNextToThePages)
+{
+    for (const char* caption : {"Weather Search", "Tone Out", "Quick Keys", "Miscellaneous"}) {
+        auto* sheet = new TTabSheet(pages);
+        sheet->SetCaption(caption);
+    }
+    pages->SetMultiLine(true);
+    ShowActive();
+    QApplication::processEvents();
+    const TRect first = pages->TabRect(0);
+    const TRect last = pages->TabRect(6);
+    ASSERT_GT(first.Bottom, first.Top);
+    EXPECT_NE(first.Top, last.Top);  // two rows or more
+    EXPECT_GT(first.Top, last.Top);  // the current page's row is the lower one
+    for (int i = 0; i < pages->PageCount(); ++i) {
+        const TRect r = pages->TabRect(i);
+        EXPECT_GE(r.Left, 0) << i;
+        EXPECT_LE(r.Right, pages->Width()) << i;
+    }
+    // The page area starts below all rows.
+    const QPoint page = pages->Pages(0)->Widget()->mapTo(pages->Widget(), QPoint(0, 0));
+    EXPECT_GE(page.y(), first.Bottom - 2);
+    ClickAt(last);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->ActivePageIndex(), 6);
+    EXPECT_EQ(events, (std::vector<std::string>{"changing from 0", "change to 6"}));
+    EXPECT_GT(pages->TabRect(6).Top, pages->TabRect(0).Top);
+    allowChange = false;
+    const TRect other = pages->TabRect(0);
+    ClickAt(other);
+    EXPECT_EQ(pages->ActivePageIndex(), 6);
 }
 
 TEST_F(PageControlTest, AnExceptionInOnChangingRefuses)
