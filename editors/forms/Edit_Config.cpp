@@ -173,6 +173,9 @@ void TFrm_Edit_Config::WireHandlers()
                              Misc->CB_keybeep, Misc->CB_blt, Misc->CB_contrast, Misc->CB_OAC_mod}) {
         combo->OnEnter = Handler(this, &TFrm_Edit_Config::CB_Enter);
         combo->OnKeyPress = Handler(this, &TFrm_Edit_Config::CB_KeyPress);
+        combo->OnExit = Handler(this, &TFrm_Edit_Config::CB_Exit);
+        // An open list would keep Tab for itself.
+        combo->SetWantsTab(true);
     }
     for (TCheckBox* box : {General->CX_codesrch, General->CX_repfind, General->CX_skp, General->CX_att,
                            CloseCall->Chk_c_1, CloseCall->Chk_c_2, CloseCall->ChkB_VL, CloseCall->Chk_B_3,
@@ -483,6 +486,7 @@ void TFrm_Edit_Config::ED_OAC_freqExit(TObject*)
 
 void TFrm_Edit_Config::CB_Enter(TObject* sender)
 {
+    listKey_ = 0;
     if (auto* combo = dynamic_cast<TComboBox*>(sender)) EntryIndex = combo->ItemIndex();
 }
 
@@ -492,12 +496,41 @@ void TFrm_Edit_Config::CB_KeyPress(TObject* sender, char& key)
     if (!combo) return;
     if (key == 27) {
         // Every list recorded its own entry value when it got the focus.
+        listKey_ = key;
         combo->SetItemIndex(EntryIndex);
         key = 0;
     } else if (key == '\r') {
+        listKey_ = key;
         key = 0;
         SelectNextControl(*combo);
+    } else if (key == '\t') {
+        listKey_ = key;
+        TabItemIndex = combo->ItemIndex();
+        if (!combo->DroppedDown()) return;
+        // Tab in the open list keeps the highlighted entry and moves on. A list that shows
+        // what its entry chooses (the systems of the quick keys and of the locked-out TGIDs)
+        // is told, as when the user picks the entry.
+        key = 0;
+        const int chosen = TabItemIndex;
+        combo->SetDroppedDown(false);
+        const bool changed = combo->ItemIndex() != chosen;
+        combo->SetItemIndex(chosen);
+        if (combo == QuickKeys->CB_GQKsys)
+            CB_GQKsysSelect(combo);
+        else if (changed && combo == Lockout->CB_LOSys)
+            CB_LOSysSelect(combo);
+        SelectNextControl(*combo);
+        listKey_ = 0;
     }
+}
+
+void TFrm_Edit_Config::CB_Exit(TObject* sender)
+{
+    auto* combo = dynamic_cast<TComboBox*>(sender);
+    if (!combo) return;
+    if (listKey_ == '\t') combo->SetItemIndex(TabItemIndex);
+    listKey_ = 0;
+    combo->SetDroppedDown(false);
 }
 
 void TFrm_Edit_Config::CX_KeyPress(TObject* sender, char& key)

@@ -92,6 +92,7 @@ public:
     void ED_OAC_freqExit(TObject* sender);
     void CB_Enter(TObject* sender);
     void CB_KeyPress(TObject* sender, char& key);
+    void CB_Exit(TObject* sender);
     // Check boxes and the close-call radio buttons: Enter moves on.
     void CX_KeyPress(TObject* sender, char& key);
     // What every grid shares.
@@ -214,7 +215,8 @@ private:
     // The grid of the row clipboard on the shown page; none on other pages.
     TStringGrid* RowClipboardGrid() const;
     bool settingEditor_ = false;
-    int pageMinWidth_ = 0;  // the widest page's grid with its margins
+    int pageMinWidth_ = 0;
+    char listKey_ = 0;      // the key that ended a settings list's edit  // the widest page's grid with its margins
     void WireHandlers();
     void WireListHandlers();
     // Shows the lock-out page after a button, with the step's message, focus and scrolling.

@@ -135,6 +135,54 @@ TEST_F(ConfigQuickKeys, AChosenSystemsGroupKeysAreMarkedAndStoredWhenTheGridIsLe
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+// Tab in the system list's open drop-down keeps the highlighted system, shows its keys and
+// moves on to them; Esc afterwards in the list gives back the entry it had when entered.
+TEST_F(ConfigQuickKeys, TabInTheOpenSystemListChoosesTheHighlightedSystem)
+{
+    TComboBox* box = form->QuickKeys->CB_GQKsys;
+    box->SetFocus();
+    Pump();
+    QTest::keyClick(box->Widget(), Qt::Key_F4);
+    Pump();
+    ASSERT_TRUE(box->DroppedDown());
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_EQ(box->Text(), "Police");
+    ASSERT_TRUE(form->SG_GQK->Visible());
+    EXPECT_EQ(form->SG_GQK->Cells(1, 1), "Disable");
+    EXPECT_EQ(Focused(), form->SG_GQK->Widget());
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(Focused(), box->Widget());
+    Press(Qt::Key_Up);
+    EXPECT_EQ(box->Text(), "Fire Dept");
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(box->Text(), "Police");
+}
+
+// The same Tab in the locked-out TGIDs' system list shows the chosen system's TGIDs.
+TEST_F(ConfigQuickKeys, TabInTheOpenLockoutSystemListShowsItsTgids)
+{
+    ASSERT_TRUE(form->PageControl1->SelectPage(kPageLockouts));
+    Pump();
+    TComboBox* box = form->Lockout->CB_LOSys;
+    box->SetFocus();
+    Pump();
+    QTest::keyClick(box->Widget(), Qt::Key_F4);
+    Pump();
+    ASSERT_TRUE(box->DroppedDown());
+    while (box->ItemIndex() < 2) Press(Qt::Key_Down);
+    Press(Qt::Key_Tab);
+    EXPECT_FALSE(box->DroppedDown());
+    EXPECT_EQ(box->Text(), "Police");
+    TCheckListBox* tgids = form->Lockout->CLB_LOTGID;
+    ASSERT_EQ(tgids->Items().Count(), 1);
+    EXPECT_EQ(tgids->Items().Strings(0), "300");
+    EXPECT_NE(Focused(), box->Widget());
+}
+
 TEST_F(ConfigQuickKeys, SaveStoresTheGroupGridThatHasTheFocus)
 {
     ChooseWithKeys(2);
