@@ -52,6 +52,15 @@ protected:
         QTest::mouseRelease(Viewport(grid), Qt::LeftButton, Qt::NoModifier, at);
         Pump();
     }
+    // Focuses the list and drops it down with F4; true when it is open.
+    static bool OpenList(TComboBox* box)
+    {
+        box->SetFocus();
+        Pump();
+        QTest::keyClick(box->Widget(), Qt::Key_F4);
+        Pump();
+        return box->DroppedDown();
+    }
     // Chooses the system of the group keys with the arrow keys, as a user does.
     void ChooseWithKeys(int item)
     {
@@ -140,11 +149,7 @@ TEST_F(ConfigQuickKeys, AChosenSystemsGroupKeysAreMarkedAndStoredWhenTheGridIsLe
 TEST_F(ConfigQuickKeys, TabInTheOpenSystemListChoosesTheHighlightedSystem)
 {
     TComboBox* box = form->QuickKeys->CB_GQKsys;
-    box->SetFocus();
-    Pump();
-    QTest::keyClick(box->Widget(), Qt::Key_F4);
-    Pump();
-    ASSERT_TRUE(box->DroppedDown());
+    ASSERT_TRUE(OpenList(box));
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
@@ -168,11 +173,7 @@ TEST_F(ConfigQuickKeys, TabInTheOpenLockoutSystemListShowsItsTgids)
     ASSERT_TRUE(form->PageControl1->SelectPage(kPageLockouts));
     Pump();
     TComboBox* box = form->Lockout->CB_LOSys;
-    box->SetFocus();
-    Pump();
-    QTest::keyClick(box->Widget(), Qt::Key_F4);
-    Pump();
-    ASSERT_TRUE(box->DroppedDown());
+    ASSERT_TRUE(OpenList(box));
     while (box->ItemIndex() < 2) Press(Qt::Key_Down);
     Press(Qt::Key_Tab);
     EXPECT_FALSE(box->DroppedDown());
