@@ -1,13 +1,8 @@
 #pragma once
 // Small helpers the editor windows share over their controls.
 
-class TControl;
 class TEdit;
 
 // False when the box holds characters that the files' 8-bit text cannot hold (they would turn
 // into "?" on the way into the text).
 bool EditTextFits(const TEdit& edit);
-
-// Moves the focus to the next control of the window in tab order, as Tab does.
-void FocusNextControl(TControl* control);
-void FocusPreviousControl(TControl* control);

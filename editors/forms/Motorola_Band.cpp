@@ -1,9 +1,9 @@
 #include "editors/forms/Motorola_Band.h"
 
-#include "editors/forms/EditorControls.h"
 #include "editors/forms/TrunkGridEditor.h"
 #include "model/SystemValues.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/EditRules.h"
 
 TFrm_MOT_Band* Frm_MOT_Band = nullptr;
 
@@ -173,7 +173,7 @@ void TFrm_MOT_Band::EditKeyDown(int plan, bool offset, WORD& key)
             OffsetExit(plan);
         else
             BaseExit(plan);
-        if (CheckPassed) FocusNextControl(edit);
+        if (CheckPassed) SelectNextControl(*edit);
     }
 }
 

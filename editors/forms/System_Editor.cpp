@@ -8,6 +8,7 @@
 #include "editors/forms/EditorControls.h"
 #include "model/SystemFile.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/EditRules.h"
 
 TFrm_Sys_Editor* Frm_Sys_Editor = nullptr;
 
@@ -415,7 +416,7 @@ void TFrm_Sys_Editor::EditKeyPress(TObject* sender, char& key)
     if (!edit) return;
     if (key == '\r') {
         key = 0;
-        FocusNextControl(edit);
+        SelectNextControl(*edit);
     } else if (key == 27) {
         key = 0;
         edit->SetText(entryText_);
@@ -436,7 +437,7 @@ void TFrm_Sys_Editor::ComboKeyPress(TObject* sender, char& key)
     if (key == '\r') {
         comboKey_ = key;
         key = 0;
-        FocusNextControl(box);
+        SelectNextControl(*box);
     } else if (key == 27) {
         comboKey_ = key;
         key = 0;
@@ -449,7 +450,7 @@ void TFrm_Sys_Editor::ComboKeyPress(TObject* sender, char& key)
         // The open list keeps Tab: close it so that the focus leaves the box itself.
         key = 0;
         box->SetDroppedDown(false);
-        FocusNextControl(box);
+        SelectNextControl(*box);
     }
 }
 
@@ -483,5 +484,5 @@ void TFrm_Sys_Editor::CheckKeyPress(TObject* sender, char& key)
 {
     if (key != '\r') return;
     key = 0;
-    FocusNextControl(dynamic_cast<TControl*>(static_cast<TComponent*>(sender)));
+    if (auto* control = dynamic_cast<TControl*>(static_cast<TComponent*>(sender))) SelectNextControl(*control);
 }

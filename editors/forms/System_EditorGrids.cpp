@@ -12,6 +12,7 @@
 #include "editors/forms/Tone_Selection.h"
 #include "platform/core/CommaText.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/EditRules.h"
 
 
 void TFrm_Sys_Editor::CreateGrids()
@@ -278,8 +279,8 @@ void TFrm_Sys_Editor::StringGridKeyDown(TObject* sender, WORD& key, TShiftState 
     if (!grid) return;
     const bool clears = key == VK_DELETE && !shift.Shift && !shift.Alt && !shift.Ctrl;
     switch (GridKeyDown(*grid, key, shift)) {
-    case gkLeaveBackward: FocusPreviousControl(grid); break;
-    case gkLeaveForward: FocusNextControl(grid); break;
+    case gkLeaveBackward: SelectPreviousControl(*grid); break;
+    case gkLeaveForward: SelectNextControl(*grid); break;
     default: break;
     }
     if (clears) GridChanged();

@@ -6,6 +6,7 @@
 #include "editors/forms/GridCellEditor.h"
 #include "model/ModelTables.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/EditRules.h"
 
 TTrunkGridEditor::TTrunkGridEditor(TForm* dialog, int maxLength, bool rightClickSelects)
     : dialog_(dialog), rightClickSelects_(rightClickSelects)
@@ -119,8 +120,8 @@ void TTrunkGridEditor::KeyPress(char& key)
 void TTrunkGridEditor::KeyDown(WORD& key, TShiftState shift)
 {
     const int result = GridKeyDown(*SG_sysfreq, key, shift);
-    if (result == gkLeaveBackward) FocusPreviousControl(SG_sysfreq);
-    if (result == gkLeaveForward) FocusNextControl(SG_sysfreq);
+    if (result == gkLeaveBackward) SelectPreviousControl(*SG_sysfreq);
+    if (result == gkLeaveForward) SelectNextControl(*SG_sysfreq);
 }
 
 // A right click selects the clicked cell only where the dialog's menu acts on it (Motorola);
@@ -221,7 +222,7 @@ void EnterMovesOn(TObject* sender, char& key)
 {
     if (key != '\r') return;
     key = 0;
-    if (auto* control = dynamic_cast<TControl*>(static_cast<TComponent*>(sender))) FocusNextControl(control);
+    if (auto* control = dynamic_cast<TControl*>(static_cast<TComponent*>(sender))) SelectNextControl(*control);
 }
 
 void EnterKeyMovesOn(TObject* sender, WORD& key)
