@@ -13,7 +13,7 @@ TSystemGridPage::TSystemGridPage(TGridModel& grid, TGridKind kind) : grid_(grid)
     grid_.SetFixedRows(1);
     for (size_t c = 0; c < columns.size(); ++c) {
         grid_.SetCell(static_cast<int>(c), 0, columns[c].Header);
-        grid_.SetColWidth(static_cast<int>(c), columns[c].WidthChars * kPixelsPerChar);
+        grid_.SetColWidth(static_cast<int>(c), columns[c].WidthChars * kGridCharWidth);
     }
 }
 

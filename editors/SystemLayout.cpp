@@ -110,7 +110,7 @@ TColumnKind ColumnKindAt(TGridKind kind, int col)
 int GridPixelWidth(TGridKind kind)
 {
     int width = 0;
-    for (const TGridColumn& column : GridColumns(kind)) width += column.WidthChars * kPixelsPerChar;
+    for (const TGridColumn& column : GridColumns(kind)) width += column.WidthChars * kGridCharWidth;
     switch (kind) {
     case TGridKind::Channels: return width + 35;
     case TGridKind::CarChannels: return width + 34;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editors/GridLayout.h"
 #include "platform/core/AnsiString.h"
 
 struct TSystemTypeLayout {
@@ -40,11 +41,9 @@ enum class TColumnKind {
 
 struct TGridColumn {
     const char* Header;
-    int WidthChars;  // drawn 9 pixels per character
+    int WidthChars;  // drawn kGridCharWidth pixels per character
     TColumnKind Kind;
 };
-
-constexpr int kPixelsPerChar = 9;
 
 // The shown columns of a grid, " No." first; empty for TGridKind::None.
 std::span<const TGridColumn> GridColumns(TGridKind kind);

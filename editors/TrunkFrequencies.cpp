@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "editors/GridLayout.h"
 #include "model/FrequencyCheck.h"
 #include "model/ValueText.h"
 
 namespace {
-
-constexpr int kCharWidth = 9;
 
 bool ReadInt(std::string_view text, int& value)
 {
@@ -63,7 +62,7 @@ void TTrunkFrequencyGrid::SetUp()
     grid_.SetFixedCols(1);
     const std::vector<int> widths = lockout_ ? std::vector<int>{5, 9, 8} : std::vector<int>{5, 10};
     for (size_t col = 0; col < widths.size(); ++col)
-        grid_.SetColWidth(static_cast<int>(col), widths[col] * kCharWidth);
+        grid_.SetColWidth(static_cast<int>(col), widths[col] * kGridCharWidth);
     grid_.SetCell(0, 0, " LCN");
     grid_.SetCell(kFrequencyCol, 0, "Frequency");
     if (lockout_) grid_.SetCell(kLockoutCol, 0, "Lockout");

@@ -1,7 +1,7 @@
 #include "editors/forms/TrunkGridEditor.h"
 
-#include "editors/ConfigPages.h"
 #include "editors/GridEditing.h"
+#include "editors/GridLayout.h"
 #include "editors/forms/EditorControls.h"
 #include "editors/forms/GridCellEditor.h"
 #include "model/ModelTables.h"
