@@ -18,8 +18,6 @@ int RowOfIndexText(const AnsiString& index)
     return SlotOfIndex(n) + 1;
 }
 
-AnsiString StoredFrequency(const AnsiString& cell) { return ConvFrequency('T', EnsureDecimalPoint(cell)); }
-
 void ClearCells(TGridModel& grid, int fromCol)
 {
     for (int r = 1; r < grid.RowCount(); ++r)

@@ -15,9 +15,6 @@ int RowOfIndexText(const AnsiString& index, int fallback)
     return SlotOfIndex(n) + 1;
 }
 
-// The stored form of a frequency cell.
-AnsiString StoredFrequency(const AnsiString& cell) { return ConvFrequency('T', EnsureDecimalPoint(cell)); }
-
 }  // namespace
 
 TGeneralSearchPage::TGeneralSearchPage()

@@ -88,7 +88,7 @@ void TLockoutPage::Save(TKALD_config& config) const
     saved.Clear();
     for (const TCheckListItem& item : Frequencies.Items) {
         if (item.Header || Trim(item.Text).empty()) continue;
-        saved.Add(ConvFrequency('T', EnsureDecimalPoint(item.Text)));
+        saved.Add(StoredFrequency(item.Text));
     }
     if (!(saved == list)) list = saved;
 }

@@ -61,7 +61,7 @@ void StoreChannelRow(TGridKind kind, const std::vector<AnsiString>& cells, TKALD
         return CellAt(cells, ColumnOf(kind, column));
     };
     channel.Name = kind == TGridKind::Channels ? TrimRight(cell(TColumnKind::Name)) : AnsiString();
-    channel.Frequency = ConvFrequency('T', EnsureDecimalPoint(cell(TColumnKind::Frequency)));
+    channel.Frequency = StoredFrequency(cell(TColumnKind::Frequency));
     channel.Lockout = ConvLockout('T', cell(TColumnKind::Lockout));
     channel.AlertMode = ConvAlertPattern('T', cell(TColumnKind::Alert));
     channel.AlertLevel = ConvAlertLevel('T', cell(TColumnKind::Level));

@@ -154,6 +154,8 @@ AnsiString EnsureDecimalPoint(std::string_view text)
     return result;
 }
 
+AnsiString StoredFrequency(std::string_view shown) { return ConvFrequency('T', EnsureDecimalPoint(shown)); }
+
 AnsiString ConvSystemType(ConvMode mode, std::string_view text)
 {
     mode = CanonicalMode(mode);

@@ -43,6 +43,8 @@ AnsiString ConvAlphaTag(ConvMode mode, std::string_view text);
 AnsiString ConvFrequency(ConvMode mode, std::string_view text);
 // A typed whole number is meant as MHz (or Hz for tones): give it a point.
 AnsiString EnsureDecimalPoint(std::string_view text);
+// A frequency as shown or typed (a whole number is MHz) in its stored form.
+AnsiString StoredFrequency(std::string_view shown);
 
 // System types: names for 'E' and 'V', codes ("CNV", "M82S", ...) for every other mode.
 constexpr int kSystemTypeCount = 14;
