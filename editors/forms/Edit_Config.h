@@ -215,8 +215,8 @@ private:
     // The grid of the row clipboard on the shown page; none on other pages.
     TStringGrid* RowClipboardGrid() const;
     bool settingEditor_ = false;
-    int pageMinWidth_ = 0;
-    char listKey_ = 0;      // the key that ended a settings list's edit  // the widest page's grid with its margins
+    int pageMinWidth_ = 0;  // the widest page's grid with its margins
+    char listKey_ = 0;      // the key that ended a settings list's edit
     void WireHandlers();
     void WireListHandlers();
     // Shows the lock-out page after a button, with the step's message, focus and scrolling.
