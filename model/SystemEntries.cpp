@@ -2,12 +2,6 @@
 
 #include "platform/core/CommaText.h"
 
-namespace {
-
-bool StartsWith(std::string_view line, std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; }
-
-}  // namespace
-
 AnsiString SystemEntryPrefix(std::string_view systemName) { return QuoteCommaField(systemName) + ","; }
 
 AnsiString SystemEntry(std::string_view systemName, std::string_view value)
@@ -20,7 +14,7 @@ std::vector<AnsiString> SystemEntryValues(const TStringList& list, std::string_v
     const AnsiString prefix = SystemEntryPrefix(systemName);
     std::vector<AnsiString> values;
     for (const AnsiString& line : list) {
-        if (!StartsWith(line, prefix)) continue;
+        if (!line.starts_with(prefix)) continue;
         const std::vector<std::string> fields = SplitCommaText(std::string_view(line).substr(prefix.size()));
         values.push_back(fields.empty() ? AnsiString() : fields.front());
     }
@@ -31,5 +25,5 @@ void DeleteSystemEntries(TStringList& list, std::string_view systemName)
 {
     const AnsiString prefix = SystemEntryPrefix(systemName);
     for (int i = list.Count() - 1; i >= 0; --i)
-        if (StartsWith(list.Strings(i), prefix)) list.Delete(i);
+        if (list.Strings(i).starts_with(prefix)) list.Delete(i);
 }
