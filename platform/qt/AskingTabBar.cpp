@@ -55,10 +55,9 @@ int AskingTabBar::RowCount() const
     return multiLine_ ? std::max(static_cast<int>(Rows().size()), 1) : 1;
 }
 
-QRect AskingTabBar::TabRect(int index) const
+std::vector<QRect> AskingTabBar::MultiLineRects() const
 {
-    if (index < 0 || index >= count() || !isTabVisible(index)) return {};
-    if (!multiLine_) return tabRect(index);
+    std::vector<QRect> rects(static_cast<size_t>(count()));
     const std::vector<std::vector<int>> rows = Rows();
     const int n = static_cast<int>(rows.size());
     int currentRow = 0;
@@ -68,29 +67,36 @@ QRect AskingTabBar::TabRect(int index) const
     const int width = AvailableWidth();
     for (int r = 0; r < n; ++r) {
         const std::vector<int>& row = rows[static_cast<size_t>(r)];
-        const auto at = std::find(row.begin(), row.end(), index);
-        if (at == row.end()) continue;
         // The rows after the current one come first, so the current one ends at the bottom.
         const int line = (r - currentRow - 1 + 2 * n) % n;
         int natural = 0;
         for (int i : row) natural += tabSizeHint(i).width();
         // Each row is spread over the width; the last tab takes what rounding leaves.
-        const int extra = std::max(width - natural, 0);
+        const int share = std::max(width - natural, 0) / static_cast<int>(row.size());
         int x = 0;
-        const int k = static_cast<int>(at - row.begin());
-        for (int j = 0; j < k; ++j) x += tabSizeHint(row[static_cast<size_t>(j)]).width() + extra / static_cast<int>(row.size());
-        int w = tabSizeHint(index).width() + extra / static_cast<int>(row.size());
-        if (k == static_cast<int>(row.size()) - 1) w = std::max(width - x, w);
-        return QRect(x, line * height, w, height);
+        for (size_t k = 0; k < row.size(); ++k) {
+            const int spread = tabSizeHint(row[k]).width() + share;
+            const int w = k + 1 == row.size() ? std::max(width - x, spread) : spread;
+            rects[static_cast<size_t>(row[k])] = QRect(x, line * height, w, height);
+            x += spread;
+        }
     }
-    return {};
+    return rects;
+}
+
+QRect AskingTabBar::TabRect(int index) const
+{
+    if (index < 0 || index >= count() || !isTabVisible(index)) return {};
+    if (!multiLine_) return tabRect(index);
+    return MultiLineRects()[static_cast<size_t>(index)];
 }
 
 int AskingTabBar::TabIndexAt(const QPoint& point) const
 {
     if (!multiLine_) return tabAt(point);
-    for (int i = 0; i < count(); ++i)
-        if (TabRect(i).contains(point)) return i;
+    const std::vector<QRect> rects = MultiLineRects();
+    for (size_t i = 0; i < rects.size(); ++i)
+        if (rects[i].contains(point)) return static_cast<int>(i);
     return -1;
 }
 
@@ -113,6 +119,7 @@ void AskingTabBar::paintEvent(QPaintEvent* event)
         return;
     }
     QStylePainter painter(this);
+    const std::vector<QRect> rects = MultiLineRects();
     // The current tab last, so that it is drawn over its neighbours.
     std::vector<int> order;
     for (int i = 0; i < count(); ++i)
@@ -121,7 +128,7 @@ void AskingTabBar::paintEvent(QPaintEvent* event)
     for (int i : order) {
         QStyleOptionTab option;
         initStyleOption(&option, i);
-        option.rect = TabRect(i);
+        option.rect = rects[static_cast<size_t>(i)];
         option.position = QStyleOptionTab::Middle;
         option.selectedPosition = QStyleOptionTab::NotAdjacent;
         // The bar's own hover follows its one-row places: no hover look here.

@@ -48,6 +48,8 @@ private:
 
     // The rows of visible tabs in the order they fill, for the width the tab widget gives.
     std::vector<std::vector<int>> Rows() const;
+    // Every tab's rectangle in several rows, laid out once; empty for a hidden tab.
+    std::vector<QRect> MultiLineRects() const;
     int RowHeight() const;
     int AvailableWidth() const;
 
