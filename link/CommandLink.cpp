@@ -108,13 +108,13 @@ void TCommandLink::WriteLine(const AnsiString& command)
     port_.SendSerialData(lines, true);
 }
 
-void TCommandLink::StartReplyTimer(bool start)
+void TCommandLink::StartReplyTimer(bool start, bool simulating)
 {
     // The time-out runs from this write: a timer already running starts over.
     Timer1.SetEnabled(false);
     // Never an interval of 0 or less, whatever a client passed.
     const int timeoutMs = Handling.TimeoutMs;
-    Timer1.SetInterval(std::max(1, Simulating() ? MaxOf(10, timeoutMs / 20) : timeoutMs));
+    Timer1.SetInterval(std::max(1, simulating ? MaxOf(10, timeoutMs / 20) : timeoutMs));
     if (start) Timer1.SetEnabled(true);
 }
 
@@ -126,8 +126,10 @@ void TCommandLink::SendCommand(const AnsiString& command, int okCode)
     Log(" Tx " + command);
     RetryCount = 0;
     WriteLine(command);
-    const bool simulating = Simulating();
-    StartReplyTimer(simulating || CurrentSettings().ReplyTimeout);
+    // The main window's settings are read once per command: every command goes through here.
+    const TLinkSettings settings = CurrentSettings();
+    const bool simulating = !settings.Simulation.empty();
+    StartReplyTimer(simulating || settings.ReplyTimeout, simulating);
 }
 
 void TCommandLink::ResendCommand()
@@ -136,7 +138,7 @@ void TCommandLink::ResendCommand()
     Log(" Tr " + LastCommand);
     ++RetryCount;
     WriteLine(LastCommand);
-    StartReplyTimer(true);
+    StartReplyTimer(true, Simulating());
 }
 
 void TCommandLink::QueueCommand(const AnsiString& command)

@@ -101,7 +101,8 @@ private:
     bool Simulating() const;
     void Log(const AnsiString& line);
     void WriteLine(const AnsiString& command);
-    void StartReplyTimer(bool start);
+    // Restarts the reply time-out (a shorter one when simulating); start false leaves it off.
+    void StartReplyTimer(bool start, bool simulating);
     void ReplyTimedOut();
     void SimulateOnline();
     void SimulateSerialWrite();

@@ -1,5 +1,7 @@
 #include "link/ReplyFields.h"
 
+#include <algorithm>
+
 AnsiString ReplyPrefix(const AnsiString& text) { return text.substr(0, 3); }
 
 AnsiString ReplyBody(const AnsiString& reply) { return reply.size() > 4 ? reply.substr(4) : ""; }
@@ -10,14 +12,21 @@ ReplyFields::ReplyFields(std::string_view reply)
     // A reply that ends at its command word has no fields at all; any text after the comma,
     // even the empty text, is field 1.
     if (reply.size() < 4) return;
+    fields_ = SplitAtCommas(body_);
+}
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text)
+{
+    std::vector<std::string_view> pieces;
+    pieces.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     size_t start = 0;
     for (;;) {
-        const size_t comma = body_.find(',', start);
+        const size_t comma = text.find(',', start);
         if (comma == std::string_view::npos) {
-            fields_.push_back(body_.substr(start));
-            break;
+            pieces.push_back(text.substr(start));
+            return pieces;
         }
-        fields_.push_back(body_.substr(start, comma - start));
+        pieces.push_back(text.substr(start, comma - start));
         start = comma + 1;
     }
 }

@@ -1,6 +1,8 @@
 #include "link/ScannerReading.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "link/ReplyFields.h"
 #include "link/SystemReply.h"
@@ -18,11 +20,24 @@ constexpr int kReadMode = 1;
 
 bool Extended() { return ModelHasFeature("582series"); }
 
+// The pieces of a reply between its commas, the command word first, as views into the reply:
+// a reply's chaining indexes are looked up without copying every field.
+class ReplyPieces {
+public:
+    explicit ReplyPieces(std::string_view text) : pieces_(SplitAtCommas(text)) {}
+    int Count() const { return static_cast<int>(pieces_.size()); }
+    std::string_view operator[](int n) const { return pieces_[static_cast<size_t>(n)]; }
+    const std::vector<std::string_view>& All() const { return pieces_; }
+
+private:
+    std::vector<std::string_view> pieces_;
+};
+
 // Field n of a split reply; "-1" when the reply lacks it. An empty index names no item either.
-AnsiString IndexField(const TStringList& parts, int n)
+AnsiString IndexField(const ReplyPieces& parts, int n)
 {
     if (n < 0 || n >= parts.Count() || parts[n].empty()) return kNone;
-    return parts[n];
+    return AnsiString(parts[n]);
 }
 
 // A line of SinReplies without the index the reading put in front.
@@ -32,7 +47,7 @@ AnsiString WithoutIndex(const AnsiString& line)
     return comma == AnsiString::npos ? AnsiString() : line.substr(comma + 1);
 }
 
-bool IsConventional(const AnsiString& type) { return type == "CNV" || type == "RACE"; }
+bool IsConventional(std::string_view type) { return type == "CNV" || type == "RACE"; }
 
 // The longest chain of one kind that the model can hold; one more link is a loop.
 int GroupChainLimit() { return std::max(MaxGroupsPerSystem(), MaxCars()) + 1; }
@@ -110,16 +125,8 @@ void TScannerReading::ParseSystem(const AnsiString& reply)
 void TScannerReading::SplitReply(TStringList& parts, const AnsiString& text)
 {
     parts.Clear();
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        if (comma == AnsiString::npos) {
-            parts.Add(text.substr(start));
-            return;
-        }
-        parts.Add(text.substr(start, comma - start));
-        start = comma + 1;
-    }
+    const ReplyPieces pieces(text);
+    for (const std::string_view piece : pieces.All()) parts.Add(AnsiString(piece));
 }
 
 AnsiString TScannerReading::UniqueSystemName(const TStringList& names, const AnsiString& name)
@@ -436,9 +443,8 @@ void TScannerReading::NameSystemsRead()
 
 void TScannerReading::NextTrunkedSystemLockouts()
 {
-    TStringList pieces;
     for (int i = SystemCursor; i < SinReplies->Count(); ++i) {
-        SplitReply(pieces, SinReplies->Strings(i));
+        const ReplyPieces pieces(SinReplies->Strings(i));
         if (pieces.Count() > 2 && IsConventional(pieces[2])) continue;
         TakeSinLine(i);
         listSeen_.clear();
@@ -466,8 +472,7 @@ void TScannerReading::SystemListStep(uint8_t step, const AnsiString& reply)
         return;
     case StepSin: {
         SinReplies->Add(SystemIndex + "," + reply);
-        TStringList parts;
-        SplitReply(parts, reply);
+        const ReplyPieces parts(reply);
         const bool e = Extended();
         NextSystemIndex = parts.Count() > (e ? 14 : 12) ? IndexField(parts, e ? 13 : 11) : kNone;
         if (NextSystemIndex != kNone) {
@@ -518,15 +523,14 @@ void TScannerReading::ReadNextSystem()
         ParseSystem(reply);
         groupsSeen_.clear();
 
-        TStringList parts;
-        SplitReply(parts, reply);
+        const ReplyPieces parts(reply);
         NextSystemIndex = kNone;
         HeadGroupIndex = kNone;
         if (parts.Count() > (e ? 14 : 12)) {
             NextSystemIndex = IndexField(parts, e ? 13 : 11);
             HeadGroupIndex = IndexField(parts, e ? 14 : 12);
         }
-        const AnsiString type = parts.Count() > 1 ? parts[1] : AnsiString();
+        const std::string_view type = parts.Count() > 1 ? parts[1] : std::string_view();
         if (!IsConventional(type)) {
             SendPieces("TRN," + SystemIndex, StepTrn);
             return;
@@ -635,8 +639,7 @@ void TScannerReading::FrequencyGroupOrFinish(const AnsiString& reply)
 void TScannerReading::DetailStep(uint8_t step, const AnsiString& reply)
 {
     const bool e = Extended();
-    TStringList parts;
-    SplitReply(parts, reply);
+    const ReplyPieces parts(reply);
     switch (step) {
     case StepChannelGroup:
         ParseSystem(reply);

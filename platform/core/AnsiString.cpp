@@ -61,7 +61,11 @@ int CompareText(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b) == 0; }
+bool SameText(std::string_view a, std::string_view b)
+{
+    // Texts of different lengths never match: no need to compare their letters.
+    return a.size() == b.size() && CompareText(a, b) == 0;
+}
 
 std::optional<int32_t> ParseStrictInt(std::string_view text)
 {
