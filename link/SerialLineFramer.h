@@ -24,6 +24,9 @@ public:
     size_t Pending() const { return line_.size(); }
 
 private:
+    // Bytes of a line (no CR among them) onto the line, as long as it stays within the limit.
+    void Append(std::string_view bytes);
+
     std::string line_;
     bool overflow_ = false;
     bool ignoreNullChar_;
