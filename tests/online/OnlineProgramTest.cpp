@@ -95,6 +95,25 @@ TEST_F(OnlineProgramTest, APulledCableEndsWithTheWarningAndTheCommunicationError
     EXPECT_EQ(main.ScannerControl->Label5->Caption(), "Scanner Communication error");
 }
 
+// ID logging against the scanner as sim_scanner builds it (memory and display, no talk-group
+// traffic): each "GID" gets an empty report, the log stays empty and Online Control goes on.
+TEST_F(OnlineProgramTest, IdLoggingWithNoTrafficHeardKeepsOnlineControlRunning)
+{
+    TFrm_KALD& main = *Frm_KALD;
+    main.Show();
+    main.Btn_OnlineClick(nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Heard("MDL"); }));
+    Frm_QM740C->MenuItem("Extended1")->trigger();
+    Frm_Extended->Button6->Click();
+    for (int polls = 0; polls < 40; ++polls) ASSERT_TRUE(Poll()) << "poll " << polls;
+    EXPECT_TRUE(Heard("GID"));
+    EXPECT_TRUE(Frm_QM740C->Visible());
+    EXPECT_TRUE(Frm_Setup->Link().IsOpen());
+    EXPECT_EQ(Frm_Extended->StringGrid1->Model().Cells(1, 1), "");
+    EXPECT_TRUE(boxes.Texts().empty());
+    Frm_QM740C->MenuItem("Exit1")->trigger();
+}
+
 // The extended panel in the program: the front panel's menu shows it, its pages reach the
 // scanner through the same link, and Exit ends its logging and hides it.
 TEST_F(OnlineProgramTest, TheExtendedPanelLogsIdsAndReadsLockoutsThroughTheFrontPanel)

@@ -21,6 +21,8 @@ OnlineResponder::OnlineResponder(SimScanner& scanner, int volume, int squelch) :
     if (volume != kLevelsKept) scanner.SetItem("VOL", "VOL," + std::to_string(volume));
     if (squelch != kLevelsKept) scanner.SetItem("SQL", "SQL," + std::to_string(squelch));
     scanner.SetHandler("KEY", [this](const std::string& command, SimScanner&) { return Key(command); });
+    // No trunked traffic is heard: the ID report has every field empty.
+    scanner.SetHandler("GID", [](const std::string&, SimScanner&) { return std::string("GID,,,,,,"); });
     scanner.SetHandler("STS", [this](const std::string&, SimScanner& s) {
         const std::string vol = s.Item("VOL");
         const std::string sql = s.Item("SQL");

@@ -1,8 +1,9 @@
 #pragma once
 // Teaches a SimScanner the remote-control commands of online control: "STS" answers with a
 // display that follows the keys, "KEY,<key>,<action>" is answered "KEY,OK" and changes that
-// display, "VOL" and "SQL" (asked, or set with a level) keep the scanner's levels. The fault
-// rules of the SimScanner apply to these commands as to any other.
+// display, "VOL" and "SQL" (asked, or set with a level) keep the scanner's levels, and "GID"
+// reports no talk group (an ExtendedResponder sets reports). The fault rules of the SimScanner
+// apply to these commands as to any other.
 //
 // The display: a small status line ("SCAN" or "HOLD", inverted while on hold, and " FUNC"
 // while the function key is down), a large channel line the knob turns, a large entry line of

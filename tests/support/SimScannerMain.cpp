@@ -35,7 +35,8 @@ int main(int argc, char** argv)
         std::printf("<- %s\n-> %s\n", command.c_str(), reply.c_str());
         std::fflush(stdout);
     }, model);
-    // Online Control too: the display, the keys; the memory keeps volume and squelch.
+    // Online Control too: the display, the keys, an empty ID report; the memory keeps volume and
+    // squelch.
     OnlineResponder online(sim.scanner, OnlineResponder::kLevelsKept, OnlineResponder::kLevelsKept);
     std::printf("Simulated %s on %s (latency %d ms); Ctrl-C ends.\n", model.c_str(),
                 sim.PortName().c_str(), latency);
