@@ -63,6 +63,11 @@ void TTrunkFrequencyGrid::SetUp()
     const std::vector<int> widths = lockout_ ? std::vector<int>{5, 9, 8} : std::vector<int>{5, 10};
     for (size_t col = 0; col < widths.size(); ++col)
         grid_.SetColWidth(static_cast<int>(col), widths[col] * kGridCharWidth);
+    ShowHeaders();
+}
+
+void TTrunkFrequencyGrid::ShowHeaders()
+{
     grid_.SetCell(0, 0, " LCN");
     grid_.SetCell(kFrequencyCol, 0, "Frequency");
     if (lockout_) grid_.SetCell(kLockoutCol, 0, "Lockout");

@@ -49,6 +49,8 @@ public:
 
     // Columns and header texts.
     void SetUp();
+    // The header texts alone: " LCN", "Frequency" and, with the lockout column, "Lockout".
+    void ShowHeaders();
     // Fills the grid from the system. Returns the lines that name the LCNs the table cannot
     // show (a number outside the table, or a number taken by a later LCN); empty when all fit.
     std::vector<AnsiString> Load(const TKALD_system& system, TLcnLayout layout);

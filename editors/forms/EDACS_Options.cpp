@@ -111,12 +111,7 @@ TFrm_EDACS::TFrm_EDACS(TComponent* owner) : TTrunkOptionsForm(owner)
     FormResize(this);
 }
 
-void TFrm_EDACS::FormShow(TObject*)
-{
-    SG_sysfreq->SetCell(0, 0, " LCN");
-    SG_sysfreq->SetCell(TTrunkFrequencyGrid::kFrequencyCol, 0, "Frequency");
-    if (Grid->Logic().HasLockout()) SG_sysfreq->SetCell(TTrunkFrequencyGrid::kLockoutCol, 0, "Lockout");
-}
+void TFrm_EDACS::FormShow(TObject*) { Grid->Logic().ShowHeaders(); }
 
 void TFrm_EDACS::FormResize(TObject*)
 {
