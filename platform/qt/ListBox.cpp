@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -30,10 +32,32 @@ protected:
 
 namespace {
 
+// A dialog unit across is a quarter of the font's average letter width, measured on the letters
+// as Windows measures it; a font's own average character width runs narrower than its letters.
+qreal DialogUnitWidth(const QFont& font)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QFontMetricsF(font).horizontalAdvance(letters) / letters.size() / 4.0;
+}
+
 // Draws an item's text with tab stops a fixed distance apart.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     TabStopDelegate(QObject* parent, qreal distance) : QStyledItemDelegate(parent), distance_(distance) {}
+
+    // As wide as the text laid out on the tab stops, so the list scrolls to a text's end.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+        const QSize text = QFontMetrics(item.font).size(Qt::TextSingleLine | Qt::TextExpandTabs, item.text,
+                                                        qCeil(distance_));
+        size.setWidth(std::max(size.width(), text.width() + 2 * margin + 1));
+        return size;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -131,8 +155,10 @@ void TListBox::SetTabWidth(int dialogUnits)
     if (tabWidth_ == 0) {
         list_->setItemDelegate(new QStyledItemDelegate(list_));
     } else {
-        const qreal distance = tabWidth_ * list_->fontMetrics().averageCharWidth() / 4.0;
+        const qreal distance = tabWidth_ * DialogUnitWidth(list_->font());
         list_->setItemDelegate(new TabStopDelegate(list_, distance));
+        // Each item's own width, so the list scrolls as far as its widest text.
+        list_->setUniformItemSizes(false);
     }
     if (old && old->parent() == list_) delete old;
     list_->viewport()->update();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
+#include <set>
+
 #include "app/ScannerViewPage.h"
 #include "model/ConfigReport.h"
 #include "model/ModelTables.h"
@@ -76,6 +81,77 @@ TEST_F(ScannerViewPageTest, ARead)
     page.HideScannerView();
     EXPECT_TRUE(page.Label2->Visible());
     EXPECT_FALSE(page.Grp_Box_Global->Visible());
+}
+
+// The rightmost column of the rows top..bottom of the image that is not the background.
+int RightmostInk(const QImage& image, int top, int bottom)
+{
+    const QRgb background = image.pixel(image.width() - 2, top + 1);
+    int right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width() - 2; ++x)
+            if (image.pixel(x, y) != background && x > right) right = x;
+    return right;
+}
+
+// Every label of the reports ends before the first tab stop, so all values stand in one column
+// (an EDACS system's "Emergency alert mode" and a band's "Lower Limit Frequency" are the longest).
+TEST_F(ScannerViewPageTest, EveryReportLabelEndsBeforeTheValueColumn)
+{
+    TKALD_system edacs;
+    edacs.Type = "EDW";
+    edacs.Name = "Edacs";
+    edacs.ApplyTypeDefaults();
+    TStringList report;
+    ConfigSectionIndexes sections{};
+    BuildConfigReport(config, report, sections);
+    BuildSystemReport(edacs, report);
+    std::set<AnsiString> labels;
+    for (const AnsiString& line : report.Lines()) {
+        const size_t tab = line.find('\t');
+        if (tab != AnsiString::npos && tab > 0) labels.insert(line.substr(0, tab));
+    }
+    ASSERT_TRUE(labels.count("    Emergency alert mode"));
+    ASSERT_TRUE(labels.count("           Lower Limit Frequency"));
+
+    page.PrepareScannerView();
+    TListBox& list = *page.Lst_Box_Info;
+    list.Items().Clear();
+    list.Items().Add("\tX");
+    for (const AnsiString& label : labels) list.Items().Add(label + "\tX");
+    auto* widget = static_cast<QListWidget*>(list.Widget());
+    list.SetBounds(0, 0, 600, (list.Items().Count() + 2) * widget->sizeHintForRow(0));
+    widget->doItemsLayout();
+    const QImage image = widget->viewport()->grab().toImage();
+    const QRect first = widget->visualItemRect(widget->item(0));
+    const int column = RightmostInk(image, first.top(), first.bottom());
+    ASSERT_GT(column, 0);
+    int row = 1;
+    for (const AnsiString& label : labels) {
+        const QRect r = widget->visualItemRect(widget->item(row++));
+        EXPECT_EQ(RightmostInk(image, r.top(), r.bottom()), column) << label;
+    }
+}
+
+// A value that runs past the list's right edge can be scrolled into view.
+TEST_F(ScannerViewPageTest, AValuePastTheRightEdgeCanBeScrolledTo)
+{
+    page.PrepareScannerView();
+    page.ShowConfigurationInfo(config);
+    TListBox& list = *page.Lst_Box_Info;
+    auto* widget = static_cast<QListWidget*>(list.Widget());
+    list.Items().Insert(0, "    Broadcast Screen\tThe following bands are \"ON\" : WWWWWW");
+    widget->scrollToTop();
+    widget->doItemsLayout();
+    QScrollBar* bar = widget->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    widget->doItemsLayout();
+    const QImage image = widget->viewport()->grab().toImage();
+    const QRect r = widget->visualItemRect(widget->item(0));
+    const int right = RightmostInk(image, r.top(), r.bottom());
+    EXPECT_GT(right, 0);
+    EXPECT_LT(right, image.width() - 3);
 }
 
 TEST_F(ScannerViewPageTest, ClickingATitleOrANameScrollsTheReports)
