@@ -174,7 +174,7 @@ void TCommandLink::ClosePort()
 
 uint8_t TCommandLink::CodeForBody(const AnsiString& reply) const
 {
-    const AnsiString body = ReplyBody(reply);
+    const std::string_view body = BodyOf(reply);
     if (body == "ERR") return static_cast<uint8_t>(Handling.ErrCode);
     if (body == "NG") return static_cast<uint8_t>(Handling.NgCode);
     return static_cast<uint8_t>(Handling.OkCode);
@@ -206,7 +206,7 @@ void TCommandLink::Commz1ReceiveData(TObject*, const char* buffer, uint16_t buff
     case ModeScannerRead: {
         if (ReplyPrefix(reply) != ReplyPrefix(LastCommand)) return;
         Timer1.SetEnabled(false);
-        const AnsiString body = ReplyBody(reply);
+        const std::string_view body = BodyOf(reply);
         if (body == "ERR") {
             if (RetryCount < Handling.Retries) {
                 ResendCommand();

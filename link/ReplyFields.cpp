@@ -4,7 +4,7 @@
 
 AnsiString ReplyPrefix(const AnsiString& text) { return text.substr(0, 3); }
 
-AnsiString ReplyBody(const AnsiString& reply) { return reply.size() > 4 ? reply.substr(4) : ""; }
+AnsiString ReplyBody(const AnsiString& reply) { return AnsiString(BodyOf(reply)); }
 
 ReplyFields::ReplyFields(std::string_view reply)
     : prefix_(reply.substr(0, 3)), body_(reply.size() > 4 ? reply.substr(4) : std::string_view())

@@ -43,6 +43,11 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text);
 // The reply's prefix (its first three characters) and body (from its fifth character on).
 AnsiString ReplyPrefix(const AnsiString& text);
 AnsiString ReplyBody(const AnsiString& reply);
+// The body as a view into the reply, for a look at it without a copy.
+inline std::string_view BodyOf(std::string_view reply)
+{
+    return reply.size() > 4 ? reply.substr(4) : std::string_view();
+}
 
 // The refusals and the acknowledgement that stand in place of a reply's fields.
 inline bool IsBareAnswer(std::string_view body)
