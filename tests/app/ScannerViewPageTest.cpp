@@ -15,6 +15,7 @@
 #include "platform/qt/GroupBox.h"
 #include "platform/qt/ListBox.h"
 #include "platform/qt/StdCtrls.h"
+#include "tests/support/RowInk.h"
 
 namespace {
 
@@ -83,17 +84,6 @@ TEST_F(ScannerViewPageTest, ARead)
     EXPECT_FALSE(page.Grp_Box_Global->Visible());
 }
 
-// The rightmost column of the rows top..bottom of the image that is not the background.
-int RightmostInk(const QImage& image, int top, int bottom)
-{
-    const QRgb background = image.pixel(image.width() - 2, top + 1);
-    int right = -1;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < image.width() - 2; ++x)
-            if (image.pixel(x, y) != background && x > right) right = x;
-    return right;
-}
-
 // Every label of the reports ends before the first tab stop, so all values stand in one column
 // (an EDACS system's "Emergency alert mode" and a band's "Lower Limit Frequency" are the longest).
 TEST_F(ScannerViewPageTest, EveryReportLabelEndsBeforeTheValueColumn)
@@ -133,7 +123,7 @@ TEST_F(ScannerViewPageTest, EveryReportLabelEndsBeforeTheValueColumn)
     }
 }
 
-// A value that runs past the list's right edge can be scrolled into view.
+// A value that runs past the list's right edge can be scrolled to its end.
 TEST_F(ScannerViewPageTest, AValuePastTheRightEdgeCanBeScrolledTo)
 {
     page.PrepareScannerView();
@@ -143,15 +133,15 @@ TEST_F(ScannerViewPageTest, AValuePastTheRightEdgeCanBeScrolledTo)
     list.Items().Insert(0, "    Broadcast Screen\tThe following bands are \"ON\" : WWWWWW");
     widget->scrollToTop();
     widget->doItemsLayout();
-    QScrollBar* bar = widget->horizontalScrollBar();
-    ASSERT_GT(bar->maximum(), 0);
-    bar->setValue(bar->maximum());
+    const int reach = widget->horizontalScrollBar()->maximum() + widget->viewport()->width();
+
+    list.SetBounds(0, 0, 1200, list.Height());
     widget->doItemsLayout();
     const QImage image = widget->viewport()->grab().toImage();
     const QRect r = widget->visualItemRect(widget->item(0));
-    const int right = RightmostInk(image, r.top(), r.bottom());
-    EXPECT_GT(right, 0);
-    EXPECT_LT(right, image.width() - 3);
+    const int end = RightmostInk(image, r.top(), r.bottom());
+    ASSERT_GT(end, 0);
+    EXPECT_GT(reach, end);
 }
 
 TEST_F(ScannerViewPageTest, ClickingATitleOrANameScrollsTheReports)

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "tests/support/RowInk.h"
 #include "tests/support/ScriptedModals.h"
 
 namespace {
@@ -258,17 +259,6 @@ TEST(ModalTest, HidingTheFormEndsTheQtRunnerWithCancel)
 }  // namespace
 
 namespace {
-
-// The rightmost column of row y of the image that is not the background.
-int RightmostInk(const QImage& image, int top, int bottom)
-{
-    const QRgb background = image.pixel(image.width() - 2, top + 1);
-    int right = -1;
-    for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < image.width() - 4; ++x)
-            if (image.pixel(x, y) != background && x > right) right = x;
-    return right;
-}
 
 // Texts after a tab start at the same tab stop whatever stands before the tab, also where the
 // toolkit's own tab stops would not reach.
