@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "link/ConfigCommands.h"
 #include "link/SystemCommands.h"
@@ -392,7 +394,23 @@ void TFrm_Write_to_Scan::ShowStatistics()
     for (size_t i = 0; i < StatLabels.size(); ++i) {
         StatLabels[i]->SetCaption(session_->StatText[i]);
         SetStatFont(StatLabels[i], session_->StatMode[i]);
+        PlaceStatLabel(i);
     }
+}
+
+void TFrm_Write_to_Scan::PlaceStatLabel(size_t index)
+{
+    // The list and the label each centre their text in their height, and the two fonts differ:
+    // the value's baseline goes on the caption's. The "Statistics" row has no value.
+    const size_t row = index < 2 ? index : index + 1;
+    const auto* list = static_cast<const QListWidget*>(ListBox1->Widget());
+    const QFontMetrics caption(list->font());
+    const QFontMetrics value(StatLabels[index]->Widget()->font());
+    const int itemHeight = ListBox1->ItemHeight();
+    const int rowTop = ListBox1->Top() + list->frameWidth() + static_cast<int>(row) * itemHeight;
+    const int baseline = rowTop + (itemHeight - caption.height()) / 2 + caption.ascent();
+    TLabel* label = StatLabels[index];
+    label->SetTop(baseline - value.ascent() - (label->Height() - value.height()) / 2);
 }
 
 void TFrm_Write_to_Scan::ShowProgress()
@@ -437,14 +455,7 @@ void TFrm_Write_to_Scan::AddMessage(const AnsiString& text, int level)
 
 void TFrm_Write_to_Scan::ResetDisplay()
 {
-    // The statistic values stand against the rows of their captions.
-    const int itemHeight = ListBox1->ItemHeight();
-    int top = ListBox1->Top() + 4;
-    for (size_t i = 0; i < StatLabels.size(); ++i) {
-        StatLabels[i]->SetTop(top);
-        top += itemHeight;
-        if (i == 1) top += itemHeight;  // the "Statistics" row has no value
-    }
+    for (size_t i = 0; i < StatLabels.size(); ++i) PlaceStatLabel(i);
     const bool onAir = CheckBox5->Checked();
     CheckBox1->SetChecked(true);
     CheckBox1->SetEnabled(!onAir);

@@ -132,6 +132,8 @@ private:
     void TakeOptions();
     void ShowSystems();
     void ShowStatistics();
+    // Puts a statistic value on the line of its caption in ListBox1, for the value's font.
+    void PlaceStatLabel(size_t index);
     void ShowProgress();
     void ApplyState();
     bool StartChosenWrite();

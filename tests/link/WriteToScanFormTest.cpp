@@ -430,15 +430,44 @@ TEST_F(WriteToScanForm, TheLastMessageStaysInView)
     EXPECT_GE(form->ListBox2->TopIndex(), 40 - fit);
 }
 
+// The middle of the rows of a picture's part left..right that hold ink lighter than the black
+// background, or -1.
+double InkMiddle(const QImage& image, int left, int right, int top, int bottom)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x)
+            if (qGray(image.pixel(x, y)) > 128) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return first < 0 ? -1 : (first + last) / 2.0;
+}
+
+// Each statistic value stands on the line of its caption in the list beside it.
 TEST_F(WriteToScanForm, StatisticValuesStandAgainstTheirCaptions)
 {
     Open({"Here"});
-    const int top = form->ListBox1->Top() + 4;
-    const int row = form->ListBox1->ItemHeight();
-    EXPECT_EQ(form->Label5->Top(), top);
-    EXPECT_EQ(form->Label6->Top(), top + row);
-    EXPECT_EQ(form->Label7->Top(), top + 3 * row);  // past the "Statistics" row
-    EXPECT_EQ(form->Label10->Top(), top + 6 * row);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    const QImage image = form->Panel1->Widget()->grab().toImage();
+    const TListBox& list = *form->ListBox1;
+    const std::vector<std::pair<int, TLabel*>> rows{
+        {0, form->Label5}, {1, form->Label6}, {3, form->Label7}, {4, form->Label8}, {6, form->Label10}};
+    for (const auto& [row, label] : rows) {
+        ASSERT_FALSE(label->Caption().empty()) << row;
+        const TRect r = list.ItemRect(row);
+        const int top = list.Top() + r.Top;
+        const int bottom = list.Top() + r.Bottom;
+        const double caption = InkMiddle(image, list.Left() + 4, list.Left() + list.Width() - 4, top, bottom);
+        // The labels stand closer than their heights: each value is measured in its own label.
+        const QImage own = label->Widget()->grab().toImage();
+        const double value = label->Top() + InkMiddle(own, 0, own.width(), 0, own.height());
+        ASSERT_GT(caption, 0) << row;
+        EXPECT_NEAR(value, caption, 2.5) << "row " << row << ": " << label->Caption();
+    }
 }
 
 // The link of the options window hands the write's replies to the window while it exists.
