@@ -127,6 +127,8 @@ void TFrm_Edit_Config::SG_DrawCell(TObject* sender, int col, int row, TRect rect
 
 void TFrm_Edit_Config::SG_BCSbandExit(TObject*)
 {
+    // The exit check of Save, Print and Close leaves the focus and the cell here.
+    if (SG_BCSband->Focused()) return;
     // Opening the in-place editor keeps the cell it belongs to.
     if (!CellEditor.Control) GridResetSelection(SG_BCSband->Model());
 }
@@ -162,9 +164,12 @@ void TFrm_Edit_Config::SG_PopEnter(TObject* sender)
 
 void TFrm_Edit_Config::SG_Exit(TObject* sender)
 {
-    // Opening an in-place editor keeps the cell the editor belongs to.
     auto* grid = dynamic_cast<TStringGrid*>(sender);
-    if (grid && !CellEditor.Control) GridResetSelection(grid->Model());
+    // Save, Print and Close run this as the exit check of the focused grid and leave the focus
+    // there: the grid keeps its cell and its row commands.
+    if (!grid || grid->Focused()) return;
+    // Opening an in-place editor keeps the cell the editor belongs to.
+    if (!CellEditor.Control) GridResetSelection(grid->Model());
     for (TMenuItem* item : {M_E_Cut, M_E_Copy, M_E_Paste}) item->SetEnabled(false);
 }
 

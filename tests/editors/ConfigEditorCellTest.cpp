@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPixmap>
 #include <QTest>
@@ -344,6 +345,45 @@ TEST_F(ConfigEditorCells, EveryGridsOwnHandlersOpenAndCloseItsEditors)
     At(form->SG_SQK, kPageQuickKeys, 1, 4);
     form->SG_QKDblClick(form->SG_SQK);
     EXPECT_EQ(form->SG_SQK->Cells(1, 4), "Disable");
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfigEditorCells, SaveLeavesTheClickedCellCurrentAndSelected)
+{
+    struct Case {
+        TStringGrid* grid;
+        int page, col, row;
+    };
+    const Case cases[] = {
+        {form->SG_BCSband, kPageBroadcast, 2, 4}, {form->SG_SS, kPageService, 3, 5}, {form->SG_CUS, kPageCustom, 4, 3},
+        {form->SG_WXS, kPageWeather, 3, 2},       {form->SG_TO, kPageToneOut, 8, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        ASSERT_TRUE(form->PageControl1->SelectPage(c.page));
+        Pump();
+        const TRect r = c.grid->CellRect(c.col, c.row);
+        QTest::mouseClick(static_cast<QAbstractScrollArea*>(c.grid->Widget())->viewport(), Qt::LeftButton,
+                          Qt::NoModifier, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+        Pump();
+        ASSERT_TRUE(c.grid->Focused());
+        ASSERT_EQ(c.grid->Col(), c.col);
+        ASSERT_EQ(c.grid->Row(), c.row);
+        QTest::keyClick(Focused(), Qt::Key_S, Qt::ControlModifier);
+        Pump();
+        EXPECT_TRUE(c.grid->Focused());
+        EXPECT_EQ(c.grid->Col(), c.col);
+        EXPECT_EQ(c.grid->Row(), c.row);
+        const TGridRect s = c.grid->Model().Selection();
+        EXPECT_EQ((std::vector<int>{s.Left, s.Top, s.Right, s.Bottom}), (std::vector<int>{c.col, c.row, c.col, c.row}));
+        if (c.grid == form->SG_CUS) {
+            EXPECT_TRUE(form->M_E_Copy->Enabled());
+        }
+    }
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
