@@ -320,15 +320,15 @@ TEST_F(ConfigEditorCells, EveryGridsOwnHandlersOpenAndCloseItsEditors)
     struct Case {
         TStringGrid* grid;
         int page, col, row;
-        void (TFrm_Edit_Config::*dblClick)(TObject*);
+        void (*dblClick)(TFrm_Edit_Config&, TObject*);
         TControl* editor;
     };
     const Case cases[] = {
-        {form->SG_BCSband, kPageBroadcast, 1, 1, &TFrm_Edit_Config::SG_DblClick, form->ED_BCS},
-        {form->SG_SS, kPageService, 2, 1, &TFrm_Edit_Config::SG_SSDblClick, form->CB_SS},
-        {form->SG_CUS, kPageCustom, 2, 1, &TFrm_Edit_Config::SG_CUSDblClick, form->ED_CUS},
-        {form->SG_WXS, kPageWeather, 1, 1, &TFrm_Edit_Config::SG_WXSDblClick, form->ED_WXS},
-        {form->SG_TO, kPageToneOut, 3, 1, &TFrm_Edit_Config::SG_TODblClick, form->CB_TO},
+        {form->SG_BCSband, kPageBroadcast, 1, 1, [](TFrm_Edit_Config& f, TObject* s) { f.SG_DblClick(s); }, form->ED_BCS},
+        {form->SG_SS, kPageService, 2, 1, [](TFrm_Edit_Config& f, TObject* s) { f.SG_SSDblClick(s); }, form->CB_SS},
+        {form->SG_CUS, kPageCustom, 2, 1, [](TFrm_Edit_Config& f, TObject* s) { f.SG_CUSDblClick(s); }, form->ED_CUS},
+        {form->SG_WXS, kPageWeather, 1, 1, [](TFrm_Edit_Config& f, TObject* s) { f.SG_WXSDblClick(s); }, form->ED_WXS},
+        {form->SG_TO, kPageToneOut, 3, 1, [](TFrm_Edit_Config& f, TObject* s) { f.SG_TODblClick(s); }, form->CB_TO},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
@@ -336,7 +336,7 @@ TEST_F(ConfigEditorCells, EveryGridsOwnHandlersOpenAndCloseItsEditors)
         const TRect cell = c.grid->CellRect(c.col, c.row);
         form->StringGridTitleClicked(c.grid, TMouseButton::mbLeft, {}, cell.Left + 3, cell.Top + 3);
         ASSERT_EQ(form->HeaderClicked, 0);
-        (form->*c.dblClick)(c.grid);
+        c.dblClick(*form, c.grid);
         Pump();
         ASSERT_TRUE(c.editor->Visible());
         Key(Qt::Key_Return);
