@@ -115,18 +115,6 @@ struct Block {
     int height() const { return static_cast<int>(rows.size()); }
 };
 
-std::vector<std::string_view> SplitAtTabs(std::string_view line)
-{
-    std::vector<std::string_view> cells;
-    size_t start = 0;
-    for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t', start)) {
-        cells.push_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
-    cells.push_back(line.substr(start));
-    return cells;
-}
-
 // Rows end at CR LF, CR or LF, as texts from any desktop end their lines; a last row without
 // one ends with the text.
 Block ParseBlock(std::string_view text)
@@ -134,7 +122,7 @@ Block ParseBlock(std::string_view text)
     Block block;
     size_t start = 0;
     const auto addRow = [&](size_t end) {
-        block.rows.push_back(SplitAtTabs(text.substr(start, end - start)));
+        block.rows.push_back(SplitAt(text.substr(start, end - start), '\t'));
         block.width = std::max(block.width, static_cast<int>(block.rows.back().size()));
     };
     for (size_t i = 0; i < text.size(); ++i) {

@@ -1,7 +1,5 @@
 #include "link/ReplyFields.h"
 
-#include <algorithm>
-
 AnsiString ReplyPrefix(const AnsiString& text) { return text.substr(0, 3); }
 
 AnsiString ReplyBody(const AnsiString& reply) { return AnsiString(BodyOf(reply)); }
@@ -12,23 +10,7 @@ ReplyFields::ReplyFields(std::string_view reply)
     // A reply that ends at its command word has no fields at all; any text after the comma,
     // even the empty text, is field 1.
     if (reply.size() < 4) return;
-    fields_ = SplitAtCommas(body_);
-}
-
-std::vector<std::string_view> SplitAtCommas(std::string_view text)
-{
-    std::vector<std::string_view> pieces;
-    pieces.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
+    fields_ = SplitAt(body_, ',');
 }
 
 std::string_view ReplyFields::operator[](int field) const

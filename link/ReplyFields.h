@@ -37,9 +37,6 @@ private:
     std::vector<std::string_view> fields_;
 };
 
-// The pieces of text between its commas, as views into it: one more piece than commas.
-std::vector<std::string_view> SplitAtCommas(std::string_view text);
-
 // The reply's prefix (its first three characters) and body (from its fifth character on).
 AnsiString ReplyPrefix(const AnsiString& text);
 AnsiString ReplyBody(const AnsiString& reply);

@@ -24,7 +24,7 @@ bool Extended() { return ModelHasFeature("582series"); }
 // a reply's chaining indexes are looked up without copying every field.
 class ReplyPieces {
 public:
-    explicit ReplyPieces(std::string_view text) : pieces_(SplitAtCommas(text)) {}
+    explicit ReplyPieces(std::string_view text) : pieces_(SplitAt(text, ',')) {}
     int Count() const { return static_cast<int>(pieces_.size()); }
     std::string_view operator[](int n) const { return pieces_[static_cast<size_t>(n)]; }
     const std::vector<std::string_view>& All() const { return pieces_; }

@@ -56,18 +56,6 @@ void PutBeforeInTabOrder(TControl* control, TStringGrid* grid)
     QWidget::setTabOrder(editor, target);
 }
 
-std::vector<std::string_view> SplitAtCommas(std::string_view items)
-{
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    for (size_t comma = items.find(','); comma != std::string_view::npos; comma = items.find(',', start)) {
-        fields.push_back(items.substr(start, comma - start));
-        start = comma + 1;
-    }
-    fields.push_back(items.substr(start));
-    return fields;
-}
-
 }  // namespace
 
 void StartCellEdit(TGridCellEditor& editor, TEdit* edit, TStringGrid* grid, int col, int row)
@@ -90,7 +78,7 @@ void StartCellCombo(TGridCellEditor& editor, TStringGrid* grid, TComboBox* combo
     PlaceOverCell(combo, grid, col, row);
     PutBeforeInTabOrder(combo, grid);
     combo->Items().Clear();
-    for (std::string_view item : SplitAtCommas(items)) combo->Items().Add(item);
+    for (std::string_view item : SplitAt(items, ',')) combo->Items().Add(item);
     combo->SetVisible(true);
     combo->SetDroppedDown(true);
     combo->SetFocus();

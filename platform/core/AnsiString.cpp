@@ -1,5 +1,6 @@
 #include "platform/core/AnsiString.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -127,4 +128,20 @@ AnsiString FormatRight(int number, int width)
     // Keep the characters from position 11 - width to 10 of the 10-character text; a longer
     // number text keeps its last characters.
     return text.substr(text.size() - std::min(keep, text.size()));
+}
+
+std::vector<std::string_view> SplitAt(std::string_view text, char separator)
+{
+    std::vector<std::string_view> pieces;
+    pieces.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
 }

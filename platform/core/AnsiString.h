@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using AnsiString = std::string;
 
@@ -18,6 +19,9 @@ AnsiString UpperCase(std::string_view text);
 AnsiString LowerCase(std::string_view text);
 bool SameText(std::string_view a, std::string_view b);
 int CompareText(std::string_view a, std::string_view b);
+
+// The pieces of text between its separators, as views into it: one more piece than separators.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 
 // The strict integer parse: optional leading blanks, optional sign, then decimal digits or a
 // hexadecimal number after "$", "x", "X", "0x" or "0X", nothing after, fitting 32 signed bits.

@@ -78,4 +78,14 @@ TEST(AnsiString, FormatRightPadsAndKeepsLastDigits)
     EXPECT_EQ(FormatRight(2147483647, 10), "2147483647");
 }
 
+TEST(AnsiString, SplitAtGivesOneMorePieceThanSeparators)
+{
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(SplitAt("", ','), Pieces{""});
+    EXPECT_EQ(SplitAt("a", ','), Pieces{"a"});
+    EXPECT_EQ(SplitAt("a,,b", ','), (Pieces{"a", "", "b"}));
+    EXPECT_EQ(SplitAt(",a,", ','), (Pieces{"", "a", ""}));
+    EXPECT_EQ(SplitAt("x\ty,z", '\t'), (Pieces{"x", "y,z"}));
+}
+
 }  // namespace
